@@ -19,7 +19,9 @@ void ReplayInput::OnFrameStart() {
   const Vector2 screen = ui.ScreenSize();
   const float sx = screen.x / float(UISystem::kDefaultScreenWidth);
   const float sy = screen.y / float(UISystem::kDefaultScreenHeight);
-  const double now = Time::GameTime();
+  // A microsecond of slack: frame times summed in floating point land just short of round
+  // values (30 frames of 1/60 s end at 0.4999999...).
+  const double now = Time::UnscaledTime() + 1e-6;
   while (next_ < events_.size() && events_[next_].time <= now) {
     const ReplayedPointerEvent& event = events_[next_++];
     Vector2 at{event.position.x * sx, event.position.y * sy};

@@ -10,9 +10,10 @@ class Engine;
 }
 
 // Plays a replay file's pointer events into the UI: at the start of each frame, every event
-// whose time has come (game time, Time::GameTime()) is injected as a press or release, before
-// the UI handles the frame's input. Positions are given on the 1080 x 1920 headless screen
-// and are scaled to the UI's present screen, so a replay also plays in a window.
+// whose time has come (real seconds since the start, Time::UnscaledTime(), so touches can be
+// given while slow motion or a frozen hint holds game time back) is injected as a press or
+// release, before the UI handles the frame's input. Positions are given on the 1080 x 1920 headless
+// screen and are scaled to the UI's present screen, so a replay also plays in a window.
 class ReplayInput final : public platform::EngineSystem {
  public:
   explicit ReplayInput(platform::Engine& engine);

@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-TEST(ReplayInput, EventsArriveWhenTheirGameTimeComesScaledToTheScreen) {
+TEST(ReplayInput, EventsArriveWhenTheirTimeComesScaledToTheScreen) {
   Engine engine;
   UISystem& ui = engine.GetSystem<UISystem>();
   ui.SetScreenSize(540, 960);  // half the replay's 1080 x 1920
@@ -30,13 +30,17 @@ TEST(ReplayInput, EventsArriveWhenTheirGameTimeComesScaledToTheScreen) {
   EXPECT_EQ(ui.PointerPosition(), Vector2(540, 960));
 }
 
-TEST(ReplayInput, FollowsGameTimeNotRealTime) {
+// A hint that freezes time waits for a touch, so replay times must go on while game time stands.
+TEST(ReplayInput, FollowsRealTimeWhileGameTimeIsSlowedOrFrozen) {
   Engine engine;
   auto& replay = engine.GetSystem<ReplayInput>();
-  replay.SetEvents({{0.5, PointerAction::Down, {10, 10}}});
+  replay.SetEvents({{0.5, PointerAction::Down, {10, 10}}, {1.0, PointerAction::Up, {10, 10}}});
   Time::SetTimeScale(0.5f);
-  engine.StepFrames(45);  // 0.75 real seconds, 0.375 game seconds
+  engine.StepFrames(29);  // 0.483 real seconds
+  EXPECT_EQ(replay.Remaining(), 2u);
+  engine.StepFrames(1);  // 0.5 real seconds, 0.25 game seconds
   EXPECT_EQ(replay.Remaining(), 1u);
-  engine.StepFrames(16);
+  Time::SetTimeScale(0.0f);
+  engine.StepFrames(30);
   EXPECT_EQ(replay.Remaining(), 0u);
 }

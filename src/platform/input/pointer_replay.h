@@ -11,7 +11,7 @@ namespace platform {
 enum class PointerAction { Down, Up };
 
 struct ReplayedPointerEvent {
-  double time = 0.0;  // game seconds since the start of the run
+  double time = 0.0;  // real (unscaled) seconds since the start of the run
   PointerAction action = PointerAction::Down;
   Vector2 position;  // screen pixels, origin bottom-left
 };
