@@ -155,7 +155,7 @@ class GameScreenshots : public ::testing::Test {
   static fs::path Replay(const std::string& name) {
     return fs::path(SKATE_SOURCE_DIR) / "tests" / "replays" / name;
   }
-  // Game seconds of the replay's last pointer event.
+  // Seconds from the start to the replay's last pointer event.
   static double LastTouch(const fs::path& replay) {
     std::vector<std::string> problems;
     platform::PointerReplay parsed = platform::PointerReplay::Load(replay.string(), problems);
@@ -223,8 +223,8 @@ TEST_F(GameScreenshots, RidingTheFirstLevel) {
 TEST_F(GameScreenshots, SlowedAttack) {
   const fs::path replay = Replay("attack-win.txt");
   SKIP_WITHOUT(replay);
-  // Game time runs slower than the frames during the attack, so the frame at the game time of
-  // the last touch (the shot's release) still falls inside the slowed stretch.
+  // The frame of the last touch, the release of the third shot: the attack's slow motion is on
+  // and the three bullets are still on their way.
   const Picture attack = Shoot("attack", int(LastTouch(replay) * 60.0), replay);
   ASSERT_TRUE(attack.Loaded());
   EXPECT_TRUE(ShowsAScene(attack));
