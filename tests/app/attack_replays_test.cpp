@@ -150,8 +150,9 @@ TEST_F(AttackReplays, WithoutAShotAnEnemyFiresAndItsHomingBulletHitsTheRider) {
   const AttackRun run = Play("attack-no-shot.txt");
   EXPECT_EQ(run.level, "Level3");
   EXPECT_TRUE(run.targeted);
-  EXPECT_EQ(run.enemiesAlive, 3);
   EXPECT_TRUE(run.riderHitWhileEnemiesLived);
+  // Later the barrel set off as the rider rides past downs the enemy beside it; the others live.
+  EXPECT_EQ(run.enemiesAlive, 2);
   EXPECT_LT(run.riderHealth, run.riderFullHealth);
   // One enemy's shot ends the attack, so the rider survives it and rides on to the finish.
   ASSERT_TRUE(run.won.has_value()) << "the level never ended";
