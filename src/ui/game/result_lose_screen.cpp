@@ -2,18 +2,16 @@
 
 #include "game/levels_manager.h"
 #include "monetization/advertisement_manager.h"
+#include "ui/framework/button_clicks.h"
 
 void ResultLoseScreen::Show() {
   ScreenBase::Show();
-  if (!_nextButton) return;
-  // One handler however often the screen is shown.
-  _nextButton->onClick.Remove(this, &ResultLoseScreen::OnNextClicked);
-  _nextButton->onClick.Add(this, &ResultLoseScreen::OnNextClicked);
+  ButtonClicks::Listen(_nextButton.Get(), this, &ResultLoseScreen::OnNextClicked);
 }
 
 void ResultLoseScreen::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
   ScreenBase::Hide(std::move(data));
-  if (_nextButton) _nextButton->onClick.Remove(this, &ResultLoseScreen::OnNextClicked);
+  ButtonClicks::StopListening(_nextButton.Get(), this, &ResultLoseScreen::OnNextClicked);
 }
 
 void ResultLoseScreen::OnNextClicked() {

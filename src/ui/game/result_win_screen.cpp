@@ -11,6 +11,7 @@
 #include "monetization/advertisement_manager.h"
 #include "platform/log/log.h"
 #include "resources/main_money_handler.h"
+#include "ui/framework/button_clicks.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/current_level_player.h"
 #include "ui/game/number_text_format.h"
@@ -26,15 +27,8 @@ void SetText(const platform::Ref<platform::Text>& text, std::string value) {
 
 void ResultWinScreen::Show() {
   ScreenBase::Show();
-  // One handler per button however often the screen is shown.
-  if (_nextButton) {
-    _nextButton->onClick.Remove(this, &ResultWinScreen::OnNextClicked);
-    _nextButton->onClick.Add(this, &ResultWinScreen::OnNextClicked);
-  }
-  if (_adButton) {
-    _adButton->onClick.Remove(this, &ResultWinScreen::OnAdClicked);
-    _adButton->onClick.Add(this, &ResultWinScreen::OnAdClicked);
-  }
+  ButtonClicks::Listen(_nextButton.Get(), this, &ResultWinScreen::OnNextClicked);
+  ButtonClicks::Listen(_adButton.Get(), this, &ResultWinScreen::OnAdClicked);
   StatisticsManager& statistics = StatisticsManager::Instance();
   statistics.SetCompletedLevelsCount(statistics.CompletedLevelsCount() + 1);
 
@@ -62,8 +56,8 @@ void ResultWinScreen::Show() {
 
 void ResultWinScreen::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
   ScreenBase::Hide(std::move(data));
-  if (_nextButton) _nextButton->onClick.Remove(this, &ResultWinScreen::OnNextClicked);
-  if (_adButton) _adButton->onClick.Remove(this, &ResultWinScreen::OnAdClicked);
+  ButtonClicks::StopListening(_nextButton.Get(), this, &ResultWinScreen::OnNextClicked);
+  ButtonClicks::StopListening(_adButton.Get(), this, &ResultWinScreen::OnAdClicked);
 }
 
 void ResultWinScreen::OnNextClicked() {
