@@ -30,12 +30,16 @@
 #include "platform/storage/storage_system.h"
 #include "register_types.h"
 #include "replay_input.h"
+#include "run_stats.h"
 
 using namespace platform;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using run_stats::Stats;
+using run_stats::Summarise;
+using run_stats::Verdict;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaxFrames = 120 * 60;  // a level that has not ended after two minutes never will
@@ -66,23 +70,6 @@ class StepEnd final : public EngineSystem {
         std::chrono::duration<double, std::micro>(Clock::now() - stepTimes.started).count());
   }
 };
-
-struct Stats {
-  double median = 0;
-  double mean = 0;
-};
-
-Stats Summarise(std::vector<double> samples) {
-  if (samples.empty()) return {};
-  std::sort(samples.begin(), samples.end());
-  const size_t n = samples.size();
-  const double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
-  return {median, std::accumulate(samples.begin(), samples.end(), 0.0) / double(n)};
-}
-
-const char* Verdict(double value, double target) {
-  return value <= target ? "met" : "MISSED";
-}
 
 // One timed frame: its whole cost, the physics steps inside it, and whether slow motion was on
 // (the time scale the frame ran at).

@@ -8,7 +8,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,24 +15,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
 #include "level_run_workload.h"
+#include "run_stats.h"
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// CLOCK_MONOTONIC in nanoseconds, comparable across processes (steady_clock is the same clock).
-long long MonotonicNanos() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
+using run_stats::MonotonicNanos;
+using run_stats::Stats;
+using run_stats::Summarise;
+using run_stats::Verdict;
 
 // Times the physics system's part of each fixed step: one of these runs just before it (lower
 // priority number) and one just after.
@@ -58,22 +54,6 @@ class StepEnd final : public platform::EngineSystem {
     stepTimes.micros.push_back(double(MonotonicNanos() - stepTimes.started) / 1000.0);
   }
 };
-
-struct Stats {
-  double median;
-  double mean;
-};
-
-Stats Summarise(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  const size_t n = samples.size();
-  const double median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
-  return {median, std::accumulate(samples.begin(), samples.end(), 0.0) / double(n)};
-}
-
-const char* Verdict(double value, double target) {
-  return value <= target ? "met" : "MISSED";
-}
 
 struct Variant {
   const char* name;

@@ -10,10 +10,8 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +37,7 @@
 #include "platform/window/window.h"
 #include "register_types.h"
 #include "replay_input.h"
+#include "run_stats.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/result_lose_screen.h"
@@ -51,27 +50,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using run_stats::MonotonicNanos;
+using run_stats::Percentile;
+using run_stats::Verdict;
+
 constexpr double kFrameTargetMillis = 16.7;
 constexpr double kFirstFrameTargetMillis = 500;
 constexpr double kFramePeriodSeconds = 1.0 / 60.0;
 constexpr double kLongestRunSeconds = 30;  // the ride ends in about 13 s
-
-// CLOCK_MONOTONIC in nanoseconds, comparable across processes.
-long long MonotonicNanos() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-const char* Verdict(double value, double target) {
-  return value <= target ? "met" : "MISSED";
-}
-
-double Percentile(std::vector<double> samples, double fraction) {
-  if (samples.empty()) return 0.0;
-  std::sort(samples.begin(), samples.end());
-  return samples[size_t(fraction * double(samples.size() - 1) + 0.5)];
-}
 
 // The replay's touches, recorded on the 1080 x 1920 screen, moved to where the same place of
 // the layout lies in this window. The canvas scaler shrinks the layout about the anchors of its
