@@ -14,8 +14,8 @@
 #include "game/levels_manager.h"
 #include "game/register_game_types.h"
 #include "game/statistics_manager.h"
-#include "monetization/advertisement_implemantation_base.h"
 #include "monetization/advertisement_manager.h"
+#include "monetization/dummy_advertisement.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -29,9 +29,10 @@
 
 namespace results_test {
 
-// An ad network whose rewarded videos end as the test says: at once with `videoResult`, or,
-// when that is empty, only when the test calls FinishVideo.
-class ScriptedAds final : public AdvertisementImplemantationBase {
+// The always-ready stand-alone network, with shows counted and rewarded videos that end as the
+// test says: at once with `videoResult`, or, when that is empty, only when the test calls
+// FinishVideo.
+class ScriptedAds final : public DummyAdvertisement {
  public:
   std::optional<bool> videoResult = true;
   ShowCallback pendingVideo;
@@ -44,12 +45,6 @@ class ScriptedAds final : public AdvertisementImplemantationBase {
     if (callback) callback(rewarded);
   }
 
-  bool IsVideoReady() const override { return true; }
-  bool IsInterstitialReady() const override { return true; }
-  bool IsBannerReady() const override { return true; }
-  void Initialize(InitializeCallback callback) override {
-    if (callback) callback();
-  }
   void ShowVideo(ShowCallback callback) override {
     ++videosShown;
     if (videoResult) {
@@ -60,14 +55,8 @@ class ScriptedAds final : public AdvertisementImplemantationBase {
   }
   void ShowInterstitial(ShowCallback callback) override {
     ++interstitialsShown;
-    callback(true);
+    DummyAdvertisement::ShowInterstitial(std::move(callback));
   }
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void LoadVideo() override {}
-  void LoadInterstitial() override {}
-  void LoadBanner() override {}
-  void OnApplicationPause(bool) override {}
 };
 
 // The advertisement manager with the placements of every request noted, in order.
