@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "skate_process.h"
+#include "support/skate_process.h"
 
 namespace fs = std::filesystem;
 

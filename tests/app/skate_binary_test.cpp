@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "skate_process.h"
+#include "support/skate_process.h"
 
 namespace fs = std::filesystem;
 

@@ -24,16 +24,6 @@ class MovementTest : public LevelTest {
     float yaw = t->LocalEulerAngles().y;
     return yaw > 180.0f ? yaw - 360.0f : yaw;
   }
-  // Runs frames until the predicate holds, at most `limit`; false when it never did.
-  template <class P>
-  bool RunUntil(P predicate, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (predicate()) return true;
-      Frames(1);
-    }
-    return predicate();
-  }
-
   std::vector<StateMoving> states;
   std::vector<int> spins;
 };

@@ -8,15 +8,7 @@
 
 namespace {
 
-class RunEndTest : public LevelTest {
- protected:
-  // Runs frames until the predicate holds, at most `limit`; false when it never did.
-  template <class P>
-  bool RunUntil(P predicate, int limit = 600) {
-    for (int i = 0; i < limit && !predicate(); ++i) Frames(1);
-    return predicate();
-  }
-};
+class RunEndTest : public LevelTest {};
 
 }  // namespace
 

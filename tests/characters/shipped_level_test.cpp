@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "level_fixture.h"
@@ -13,13 +12,7 @@ namespace {
 class ShippedLevelTest : public LevelTest {
  protected:
   ShippedLevelTest() {
-    std::filesystem::path assets = folder.path / "assets";
-    std::filesystem::path shipped = std::filesystem::path(SKATE_SOURCE_DIR) / "assets";
-    std::filesystem::create_directories(assets / "Prefabs");
-    for (const char* part : {"Characters", "Track", "Levels"}) {
-      std::filesystem::create_directory_symlink(shipped / "Prefabs" / part,
-                                                assets / "Prefabs" / part);
-    }
+    UseShipped({"Prefabs/Characters", "Prefabs/Track", "Prefabs/Levels"});
     const platform::GameObject* level1 = platform::Resources::LoadTemplate("Prefabs/Levels/Level1");
     EXPECT_NE(level1, nullptr);
     CreateLevel(level1);

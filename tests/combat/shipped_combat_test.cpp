@@ -21,7 +21,7 @@ namespace {
 // and sounds, whose absence is logged).
 class ShippedCombatTest : public CombatTest {
  protected:
-  ShippedCombatTest() { UseShippedTemplates(); }
+  ShippedCombatTest() { UseShipped({"Prefabs/Characters", "Prefabs/Combat", "Prefabs/Effects"}); }
   void TearDown() override {
     ExpectLog("Missing sound");
     CombatTest::TearDown();

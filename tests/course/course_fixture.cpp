@@ -1,49 +1,27 @@
 #include "course_fixture.h"
 
-#include <unistd.h>
-
 #include <memory>
 
 #include "audio/register_audio_types.h"
 #include "characters/register_characters_types.h"
-#include "game/levels_manager.h"
-#include "game/levels_settings.h"
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "platform/animation/animator_controller.h"
-#include "platform/assets/asset_loader.h"
-#include "platform/assets/load_context.h"
 #include "platform/assets/register_platform_types.h"
 #include "platform/assets/resources.h"
-#include "platform/assets/type_registry.h"
-#include "platform/storage/storage_system.h"
 #include "resources/register_resources_types.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-const char* kRider = R"({
-  "name": "Player", "layer": "Character", "id": 100,
-  "components": [
-    {"type": "Rigidbody", "id": 101,
-     "fields": {"mass": 1, "freezeRotation": true, "sleepAllowed": false}},
-    {"type": "BoxCollider", "id": 102,
-     "fields": {"size": [0.5, 1.2, 0.8], "center": [0, 0.6, 0], "friction": 0}},
-    {"type": "HealthComponent", "id": 103, "fields": {"_startHealth": 1}},
-    {"type": "CharacterCollisionController", "id": 104},
-    {"type": "PlayerMovementController", "id": 105, "fields": {
-      "_startForceMove": 0, "_startForceJump": 6, "_startSpeedRotation": [180, 720, 0],
-      "_startSideSpeed": 4, "_startSideLimit": 3, "_player": {"ref": 106},
-      "_yRotationNode": {"ref": 110}}},
-    {"type": "Player", "id": 106, "fields": {
-      "_characterType": "Player", "_body": {"ref": 101}, "_healthComponent": {"ref": 103},
-      "_collisionController": {"ref": 104}, "_centerPoint": {"ref": 113},
-      "_playerMovementController": {"ref": 105}, "_playerAnimatorController": {"ref": 107},
-      "_playerSoundsController": {"ref": 108},
-      "_playerCollider": {"ref": 102}, "_handsObject": {"ref": 114},
-      "_startMovingInfo": {"PlayerTriggerParameter": "Move", "Value": 8, "Duration": 0.5},
-      "_startOffsetCollider": [0, 0.6, 0]}},
+// What the test rider gets here: the board and avatar animators with their controller and the
+// sound controller.
+nlohmann::json Rider() {
+  nlohmann::json rider = TestRider(100, 1.2);
+  rider["id"] = 100;
+  ComponentData(rider, "Player")["fields"].update(nlohmann::json::parse(R"({
+    "_playerAnimatorController": {"ref": 107}, "_playerSoundsController": {"ref": 108}
+  })"));
+  for (nlohmann::json& component : nlohmann::json::parse(R"([
     {"type": "PlayerAnimatorController", "id": 107, "fields": {
       "_animators": [{"ref": 111}, {"ref": 112}],
       "_jumpAnimations": [{"Avatar": {"asset": "Test/Clips/OllieAvatar"},
@@ -54,17 +32,17 @@ const char* kRider = R"({
         {"StateMoving": "Move", "StateEntrySound": "land", "LoopSound": "roll_loop"},
         {"StateMoving": "Slip", "StateEntrySound": "jump", "LoopSound": "grind_loop"},
         {"StateMoving": "AfterJumpSpringBoard", "LoopSound": "roll_loop"}]}}
-  ],
-  "children": [
-    {"name": "Visual", "id": 110, "children": [
-      {"name": "Board", "components": [
-        {"type": "Animator", "id": 111, "fields": {"controller": {"asset": "Test/Rider"}}}]},
-      {"name": "Avatar", "components": [
-        {"type": "Animator", "id": 112, "fields": {"controller": {"asset": "Test/Rider"}}}]}]},
-    {"name": "CenterPoint", "id": 113, "position": [0, 1.2, 0]},
-    {"name": "Hands", "id": 114, "active": false}
-  ]
-})";
+  ])")) {
+    rider["components"].push_back(component);
+  }
+  ChildData(rider, "Visual")["children"] = nlohmann::json::parse(R"([
+    {"name": "Board", "components": [
+      {"type": "Animator", "id": 111, "fields": {"controller": {"asset": "Test/Rider"}}}]},
+    {"name": "Avatar", "components": [
+      {"type": "Animator", "id": 112, "fields": {"controller": {"asset": "Test/Rider"}}}]}
+  ])");
+  return rider;
+}
 
 // The rider's animator controller: every move parameter, no transitions, one state per
 // swappable clip.
@@ -93,44 +71,12 @@ std::unique_ptr<platform::AnimatorController> RiderController() {
 
 }  // namespace
 
-CourseTest::Folder::Folder()
-    : path(fs::temp_directory_path() /
-           ("skate-course-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-  fs::remove_all(path);
-}
-
-CourseTest::Folder::~Folder() {
-  fs::remove_all(path);
-}
-
 CourseTest::CourseTest() {
-  platform::TypeRegistry& registry = platform::TypeRegistry::Global();
-  platform::RegisterPlatformTypes(registry);
-  RegisterAudioTypes(registry);
-  RegisterResourcesTypes(registry);
-  RegisterCharactersTypes(registry);
-  RegisterGameTypes(registry);
-  RegisterCourseTypes(registry);
-  platform::StorageSystem::SetFolder(folder.path / "saves");
+  RegisterTypes({platform::RegisterPlatformTypes, RegisterAudioTypes, RegisterResourcesTypes,
+                 RegisterCharactersTypes, RegisterGameTypes, RegisterCourseTypes});
   // The shipped sounds, sound manager and settings (the collision matrix among them); nothing
   // else of the game's data.
-  fs::path assets = folder.path / "assets";
-  fs::path shipped = fs::path(SKATE_SOURCE_DIR) / "assets";
-  fs::create_directories(assets / "Prefabs");
-  fs::create_directory_symlink(shipped / "Sounds", assets / "Sounds");
-  fs::create_directory_symlink(shipped / "Settings", assets / "Settings");
-  fs::create_symlink(shipped / "Prefabs" / "SoundManager.json",
-                     assets / "Prefabs" / "SoundManager.json");
-  platform::Resources::SetRoot(assets);
-}
-
-platform::GameObject* CourseTest::Spawn(const nlohmann::json& data) {
-  platform::LoadContext ctx("test.json");
-  platform::GameObject* prototype = platform::AssetLoader::ReadTemplate(
-      "Test/Spawned" + std::to_string(++spawned_), data, platform::Resources::TemplateScene(), ctx);
-  EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-  return prototype ? platform::Instantiate(*prototype) : nullptr;
+  UseShipped({"Sounds", "Settings", "Prefabs/SoundManager.json"});
 }
 
 CourseLevelTest::CourseLevelTest() {
@@ -141,10 +87,6 @@ CourseLevelTest::CourseLevelTest() {
   for (const char* clip : {"OllieAvatar", "OllieBoard", "KickflipAvatar", "KickflipBoard"}) {
     Clip(clip);
   }
-}
-
-CourseLevelTest::~CourseLevelTest() {
-  platform::Log::SetStderrEnabled(true);
 }
 
 const platform::AnimationClip* CourseLevelTest::Clip(const std::string& name) {
@@ -158,21 +100,6 @@ const platform::AnimationClip* CourseLevelTest::Clip(const std::string& name) {
   return result;
 }
 
-nlohmann::json CourseLevelTest::Box(const std::string& name, const char* layer,
-                                    platform::Vector3 center, platform::Vector3 size) {
-  return {{"name", name},
-          {"layer", layer},
-          {"position", {center.x, center.y, center.z}},
-          {"components",
-           nlohmann::json::array(
-               {{{"type", "BoxCollider"},
-                 {"fields", {{"size", {size.x, size.y, size.z}}, {"friction", 0.0f}}}}})}};
-}
-
-nlohmann::json CourseLevelTest::Ground(float z0, float z1) {
-  return Box("Ground", "Ground", {0, -0.5f, (z0 + z1) / 2}, {4, 1, z1 - z0});
-}
-
 nlohmann::json CourseLevelTest::Volume(const std::string& name, platform::Vector3 center,
                                        nlohmann::json triggers) {
   nlohmann::json volume = Box(name, "Default", center, {4, 2, 0.5f});
@@ -182,9 +109,8 @@ nlohmann::json CourseLevelTest::Volume(const std::string& name, platform::Vector
 }
 
 Player* CourseLevelTest::CreateLevel(nlohmann::json pieces, bool withPreFinish) {
-  pieces.push_back(nlohmann::json::parse(kRider));
-  pieces.push_back(
-      {{"name", "Input"}, {"id", 201}, {"components", {{{"type", "InputController"}}}}});
+  pieces.push_back(Rider());
+  pieces.push_back(InputPiece(201));
   nlohmann::json fields = {{"_player", {{"ref", 100}}}, {"_inputController", {{"ref", 201}}}};
   if (withPreFinish) {
     nlohmann::json preFinish = Volume("PreFinish", {0, 1, 60}, {{{"type", "PreFinishTrigger"}}});
@@ -192,30 +118,7 @@ Player* CourseLevelTest::CreateLevel(nlohmann::json pieces, bool withPreFinish) 
     pieces.push_back(preFinish);
     fields["_preFinishTrigger"] = {{"ref", 202}};
   }
-  nlohmann::json levelData = {{"name", "TestLevel"},
-                              {"components", {{{"type", "LevelBase"}, {"fields", fields}}}},
-                              {"children", pieces}};
-  platform::LoadContext ctx("TestLevel.json");
-  platform::GameObject* levelTemplate = platform::AssetLoader::ReadTemplate(
-      "Test/Level", levelData, platform::Resources::TemplateScene(), ctx);
-  EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-  auto settings = std::make_unique<LevelsSettings>();
-  settings->SetLevels({}, {LevelInfo{levelTemplate}});
-  platform::Resources::AddAsset("Test/LevelsSettings", std::move(settings));
-  Spawn({{"name", "LevelsManager"},
-         {"components",
-          {{{"type", "LevelsManager"},
-            {"fields", {{"_currentLevelsSettings", {{"asset", "Test/LevelsSettings"}}}}}}}}});
-  LevelsManager::Instance().CreateLevel();
-  level = LevelsManager::Instance().CurrentLevel();
-  EXPECT_NE(level, nullptr);
-  player = level ? level->Player() : nullptr;
-  return player;
-}
-
-void CourseLevelTest::StartRun() {
-  LevelsManager::Instance().StartLevel();
-  Frames(static_cast<int>(kStartRamp * 60) + 2);
+  return GameTest::CreateLevel(AddLevelTemplate(fields, pieces));
 }
 
 platform::Animator* CourseLevelTest::BoardAnimator() const {

@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-// The process runner of the app tests.
-#include "app/skate_process.cpp"
+#include "support/skate_process.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "skate_process.h"
+#include "support/skate_process.h"
 
 #include <sys/wait.h>
 

@@ -1,0 +1,113 @@
+#include "support/game_test.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "game/levels_manager.h"
+#include "game/levels_settings.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/assets/load_context.h"
+#include "platform/assets/resources.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/storage/storage_system.h"
+
+namespace fs = std::filesystem;
+
+GameTest::GameTest() {
+  platform::StorageSystem::SetFolder(folder.path / "saves");
+  platform::Resources::SetRoot(folder.path / "assets");
+}
+
+GameTest::~GameTest() {
+  platform::Log::SetStderrEnabled(true);
+}
+
+void GameTest::RegisterTypes(std::initializer_list<void (*)(platform::TypeRegistry&)> layers) {
+  for (auto registerLayer : layers) registerLayer(platform::TypeRegistry::Global());
+}
+
+void GameTest::UseGameCollisionMatrix() {
+  platform::PhysicsSettings settings;
+  std::vector<std::array<std::string, 2>> ignored = {{"Ragdoll", "Character"}};
+  for (const char* layer : {"Default", "Trigger", "UI", "Character", "Ragdoll", "Ground", "Barrier",
+                            "NoCollision", "Railing", "SpringBoard"}) {
+    ignored.push_back({"NoCollision", layer});
+  }
+  settings.ignoredLayerPairs = ignored;
+  platform::PhysicsSettings::SetActive(settings);
+}
+
+void GameTest::UseShipped(std::initializer_list<const char*> paths) {
+  fs::path shipped = fs::path(SKATE_SOURCE_DIR) / "assets";
+  fs::path assets = folder.path / "assets";
+  for (const char* path : paths) {
+    fs::create_directories((assets / path).parent_path());
+    fs::create_symlink(shipped / path, assets / path);
+  }
+}
+
+const platform::GameObject* GameTest::AddTemplate(const std::string& path,
+                                                  const nlohmann::json& data) {
+  platform::LoadContext ctx(path + ".json");
+  platform::GameObject* root =
+      platform::AssetLoader::ReadTemplate(path, data, platform::Resources::TemplateScene(), ctx);
+  EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
+  if (root) platform::Resources::AddTemplate(path, root);
+  return root;
+}
+
+platform::GameObject* GameTest::Spawn(const nlohmann::json& data, platform::Transform* parent) {
+  const platform::GameObject* prototype =
+      AddTemplate("Test/Spawned" + std::to_string(++spawned_), data);
+  return prototype ? platform::Instantiate(*prototype, parent) : nullptr;
+}
+
+const platform::GameObject* GameTest::AddLevelTemplate(const nlohmann::json& fields,
+                                                       const nlohmann::json& pieces) {
+  return AddTemplate("Test/Level", {{"name", "TestLevel"},
+                                    {"components", {{{"type", "LevelBase"}, {"fields", fields}}}},
+                                    {"children", pieces}});
+}
+
+Player* GameTest::CreateLevel(const platform::GameObject* levelTemplate) {
+  auto settings = std::make_unique<LevelsSettings>();
+  settings->SetLevels({}, {LevelInfo{levelTemplate}});
+  platform::Resources::AddAsset("Test/LevelsSettings", std::move(settings));
+  Spawn({{"name", "LevelsManager"},
+         {"components",
+          {{{"type", "LevelsManager"},
+            {"fields", {{"_currentLevelsSettings", {{"asset", "Test/LevelsSettings"}}}}}}}}});
+  LevelsManager::Instance().CreateLevel();
+  level = LevelsManager::Instance().CurrentLevel();
+  EXPECT_NE(level, nullptr);
+  player = level ? level->Player() : nullptr;
+  return player;
+}
+
+void GameTest::StartRun() {
+  LevelsManager::Instance().StartLevel();
+  Frames(static_cast<int>(kStartRamp * 60) + 2);
+}
+
+int GameTest::ExpectLog(const std::string& text) {
+  expectedLog_.push_back(text);
+  int count = 0;
+  for (const platform::LogEntry& entry : log.Entries()) {
+    if (entry.message.find(text) != std::string::npos) ++count;
+  }
+  return count;
+}
+
+void GameTest::ExpectNoOtherLog() const {
+  for (const platform::LogEntry& entry : log.Entries()) {
+    bool expected = false;
+    for (const std::string& prefix : acceptedLogPrefixes) {
+      expected = expected || entry.message.starts_with(prefix);
+    }
+    for (const std::string& text : expectedLog_) {
+      expected = expected || entry.message.find(text) != std::string::npos;
+    }
+    EXPECT_TRUE(expected) << entry.message;
+  }
+}
