@@ -1,7 +1,6 @@
 // Plays the shipped attack replays through the real scene, in process, so the end of each run
 // can be checked on the level's own objects: enemies, the rider's health, the time scale.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +26,7 @@
 #include "platform/input/pointer_replay.h"
 #include "platform/storage/storage_system.h"
 #include "register_types.h"
+#include "support/test_save_folder.h"
 
 using namespace platform;
 
@@ -52,11 +52,7 @@ struct AttackRun {
 class AttackReplays : public ::testing::Test {
  protected:
   AttackReplays() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("skate-attack-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    StorageSystem::SetFolder(folder_);
+    StorageSystem::SetFolder(folder_.path);
     AnalyticsSystem::SetBackend(events_);
     AudioEngineSystem::SetOutput(AudioOutput::Silent);
     RegisterAllTypes(TypeRegistry::Global());
@@ -64,7 +60,6 @@ class AttackReplays : public ::testing::Test {
   ~AttackReplays() override {
     StartOptions::Current().levelOverride.reset();
     AnalyticsSystem::SetBackend(nullptr);
-    std::filesystem::remove_all(folder_);
   }
 
   // Boots the game with the replay and runs until the level reports its end and two more
@@ -127,7 +122,7 @@ class AttackReplays : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path folder_;
+  TestSaveFolder folder_;
   std::shared_ptr<MemoryAnalyticsBackend> events_ = std::make_shared<MemoryAnalyticsBackend>();
 };
 

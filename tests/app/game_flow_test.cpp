@@ -1,8 +1,6 @@
 // Boots the real scene from assets/ and plays the level flow through the real UI path.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "register_types.h"
+#include "support/test_save_folder.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/menu_screen.h"
@@ -32,11 +31,7 @@ namespace {
 class GameFlowTest : public ::testing::Test {
  protected:
   GameFlowTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("skate-flow-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    StorageSystem::SetFolder(folder);
+    StorageSystem::SetFolder(folder.path);
     AnalyticsSystem::SetBackend(events);
     RegisterAllTypes(TypeRegistry::Global());
     engine = std::make_unique<Engine>();
@@ -46,7 +41,6 @@ class GameFlowTest : public ::testing::Test {
   ~GameFlowTest() override {
     engine.reset();
     AnalyticsSystem::SetBackend(nullptr);
-    std::filesystem::remove_all(folder);
   }
 
   ScreensManager& Screens() { return ScreensManager::Instance(); }
@@ -73,7 +67,7 @@ class GameFlowTest : public ::testing::Test {
     return nullptr;
   }
 
-  std::filesystem::path folder;
+  TestSaveFolder folder;
   std::shared_ptr<MemoryAnalyticsBackend> events = std::make_shared<MemoryAnalyticsBackend>();
   std::unique_ptr<Engine> engine;
 };

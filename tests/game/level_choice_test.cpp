@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "game/levels_settings.h"
 #include "game/statistics_manager.h"
@@ -9,19 +6,13 @@
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/storage_system.h"
+#include "support/test_save_folder.h"
 
 namespace {
 
 class LevelChoiceTest : public ::testing::Test {
  protected:
-  LevelChoiceTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("skate-levels-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    platform::StorageSystem::SetFolder(folder);
-  }
-  ~LevelChoiceTest() override { std::filesystem::remove_all(folder); }
+  LevelChoiceTest() { platform::StorageSystem::SetFolder(folder.path); }
 
   LevelsSettings MakeSettings(int tutorials, int regular) {
     std::vector<LevelInfo> t, r;
@@ -38,7 +29,7 @@ class LevelChoiceTest : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path folder;
+  TestSaveFolder folder;
   platform::Engine engine;
 };
 
