@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "resources/main_currency_reward_so.h"
@@ -11,6 +10,7 @@
 #include "resources/resource_utils.h"
 #include "resources/reward_types.h"
 #include "save_folder_fixture.h"
+#include "support/test_templates.h"
 
 namespace {
 
@@ -70,11 +70,7 @@ TEST_F(RewardsTest, ACoinRewardShowsTheIconOfTheCurrencyOnTheHandlerTemplate) {
   const nlohmann::json data = R"({
     "components": [{"type": "MainMoneyHandler", "fields": {"_currencyData": {"asset": "Test/Coins"}}}]
   })"_json;
-  platform::LoadContext ctx("Prefabs/MainMoneyHandler.json");
-  platform::GameObject* prototype = platform::AssetLoader::ReadTemplate(
-      "Prefabs/MainMoneyHandler", data, platform::Resources::TemplateScene(), ctx);
-  EXPECT_TRUE(ctx.Problems().empty());
-  platform::Resources::AddTemplate("Prefabs/MainMoneyHandler", prototype);
+  AddTestTemplate("Prefabs/MainMoneyHandler", data);
 
   MainCurrencyRewardSO reward;
   EXPECT_EQ(reward.Sprite(), iconPtr);

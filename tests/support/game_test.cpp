@@ -6,8 +6,6 @@
 
 #include "game/levels_manager.h"
 #include "game/levels_settings.h"
-#include "platform/assets/asset_loader.h"
-#include "platform/assets/load_context.h"
 #include "platform/assets/resources.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/storage/storage_system.h"
@@ -45,22 +43,6 @@ void GameTest::UseShipped(std::initializer_list<const char*> paths) {
     fs::create_directories((assets / path).parent_path());
     fs::create_symlink(shipped / path, assets / path);
   }
-}
-
-const platform::GameObject* GameTest::AddTemplate(const std::string& path,
-                                                  const nlohmann::json& data) {
-  platform::LoadContext ctx(path + ".json");
-  platform::GameObject* root =
-      platform::AssetLoader::ReadTemplate(path, data, platform::Resources::TemplateScene(), ctx);
-  EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-  if (root) platform::Resources::AddTemplate(path, root);
-  return root;
-}
-
-platform::GameObject* GameTest::Spawn(const nlohmann::json& data, platform::Transform* parent) {
-  const platform::GameObject* prototype =
-      AddTemplate("Test/Spawned" + std::to_string(++spawned_), data);
-  return prototype ? platform::Instantiate(*prototype, parent) : nullptr;
 }
 
 const platform::GameObject* GameTest::AddLevelTemplate(const nlohmann::json& fields,

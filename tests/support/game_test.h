@@ -17,6 +17,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "support/test_save_folder.h"
+#include "support/test_templates.h"
 
 // An engine on the manual clock (60 frames a second) whose saved data ("saves") and assets
 // ("assets") live in a temporary folder of the test: no data files but what a test builds or
@@ -45,9 +46,15 @@ class GameTest : public ::testing::Test {
   void UseShipped(std::initializer_list<const char*> paths);
 
   // Registers `data` (the template file format) as the in-memory template at `path`.
-  const platform::GameObject* AddTemplate(const std::string& path, const nlohmann::json& data);
+  static const platform::GameObject* AddTemplate(const std::string& path,
+                                                 const nlohmann::json& data) {
+    return AddTestTemplate(path, data);
+  }
   // A live copy of the object tree described by `data`, under `parent` when given.
-  platform::GameObject* Spawn(const nlohmann::json& data, platform::Transform* parent = nullptr);
+  static platform::GameObject* Spawn(const nlohmann::json& data,
+                                     platform::Transform* parent = nullptr) {
+    return SpawnFromData(data, parent);
+  }
 
   void Frames(int count) { engine.StepFrames(count, kFrame); }
   // Steps frames until `done` holds, at most `maxFrames`; false when it never did.
@@ -88,5 +95,4 @@ class GameTest : public ::testing::Test {
 
  private:
   std::vector<std::string> expectedLog_;
-  int spawned_ = 0;
 };

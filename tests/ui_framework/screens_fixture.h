@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/animation/animator.h"
-#include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/ui_system.h"
+#include "support/test_templates.h"
 #include "ui/framework/monetization_base_screen.h"
 #include "ui/framework/popup_base.h"
 #include "ui/framework/register_ui_framework_types.h"
@@ -123,11 +123,7 @@ class ScreensTest : public ::testing::Test {
     nlohmann::json data = {{"name", "ScreensManager"},
                            {"components", {{{"type", "ScreensManager"}, {"fields", fields}}}},
                            {"children", {{{"name", "Screens"}, {"id", 1}}}}};
-    platform::LoadContext ctx("Prefabs/ScreensManager.json");
-    platform::GameObject* root = platform::AssetLoader::ReadTemplate(
-        "Prefabs/ScreensManager", data, platform::Resources::TemplateScene(), ctx);
-    EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-    platform::Resources::AddTemplate("Prefabs/ScreensManager", root);
+    AddTestTemplate("Prefabs/ScreensManager", data);
     return ScreensManager::Instance();
   }
 

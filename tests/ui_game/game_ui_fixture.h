@@ -16,7 +16,6 @@
 #include "game/pre_finish_trigger.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/analytics/memory_analytics_backend.h"
-#include "platform/assets/asset_loader.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/audio/register_audio_engine_types.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/register_ui_types.h"
 #include "platform/ui/ui_system.h"
 #include "storage/temp_folder.h"
+#include "support/test_templates.h"
 #include "ui/framework/register_ui_framework_types.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/register_result_hud_types.h"
@@ -72,11 +72,7 @@ class GameUiTest : public ::testing::Test {
 
   // Registers a template built from `data` (the format of template files) under `path`.
   static void AddTemplate(const std::string& path, const nlohmann::json& data) {
-    platform::LoadContext ctx(path + ".json");
-    platform::GameObject* root =
-        platform::AssetLoader::ReadTemplate(path, data, platform::Resources::TemplateScene(), ctx);
-    EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-    platform::Resources::AddTemplate(path, root);
+    AddTestTemplate(path, data);
   }
 
   int EventCount(const std::string& name) const {

@@ -16,6 +16,8 @@
 #include "game/statistics_manager.h"
 #include "monetization/advertisement_manager.h"
 #include "monetization/dummy_advertisement.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/assets/load_context.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

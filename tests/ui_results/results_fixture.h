@@ -9,8 +9,6 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "platform/assets/asset_loader.h"
-#include "platform/assets/load_context.h"
 #include "platform/assets/register_platform_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
@@ -22,6 +20,7 @@
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 #include "storage/temp_folder.h"
+#include "support/test_templates.h"
 #include "ui/framework/register_ui_framework_types.h"
 #include "ui/game/register_result_hud_types.h"
 #include "ui/widgets/currency_animation_settings.h"
@@ -92,17 +91,9 @@ class ResultsTest : public ::testing::Test {
   void Run(float seconds) { engine_->StepFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
   // A live copy of the object tree described by `data` (the format of template files).
-  static platform::GameObject* Spawn(const nlohmann::json& data) {
-    platform::GameObject* prototype = ReadTemplate("Test/" + data.value("name", "Object"), data);
-    return prototype ? platform::Instantiate(*prototype) : nullptr;
-  }
+  static platform::GameObject* Spawn(const nlohmann::json& data) { return SpawnFromData(data); }
   static platform::GameObject* ReadTemplate(const std::string& path, const nlohmann::json& data) {
-    platform::LoadContext ctx(path + ".json");
-    platform::GameObject* prototype =
-        platform::AssetLoader::ReadTemplate(path, data, platform::Resources::TemplateScene(), ctx);
-    EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-    if (prototype) platform::Resources::AddTemplate(path, prototype);
-    return prototype;
+    return AddTestTemplate(path, data);
   }
 
   // Plays of the landing sound logged since `log` began.

@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/register_ui_types.h"
 #include "platform/ui/ui_system.h"
+#include "support/test_templates.h"
 #include "ui/widgets/register_ui_widgets_types.h"
 
 // An engine on the manual clock with its UI (a 1000 x 2000 screen) and tweens.
@@ -54,13 +55,7 @@ class WidgetsTest : public ::testing::Test {
   }
 
   // A live copy of the object tree described by `data` (the format of template files).
-  platform::GameObject* Spawn(const nlohmann::json& data) {
-    platform::LoadContext ctx("test.json");
-    platform::GameObject* prototype = platform::AssetLoader::ReadTemplate(
-        "Test", data, platform::Resources::TemplateScene(), ctx);
-    EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
-    return prototype ? platform::Instantiate(*prototype) : nullptr;
-  }
+  platform::GameObject* Spawn(const nlohmann::json& data) { return SpawnFromData(data); }
   // A root canvas with a ray caster, holding `children`.
   static nlohmann::json CanvasWith(nlohmann::json children) {
     return {{"name", "Canvas"},
