@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -143,6 +145,110 @@ TEST_F(SceneTest, HierarchyKeepsWorldPoseWhenAskedAndSearchesChildren) {
   b->SetActive(false);
   EXPECT_EQ(FindObject("B"), nullptr);
   EXPECT_TRUE(a->transform()->Forward() == Vector3::right());
+}
+
+// The world pose worked out afresh from the local poses up the chain.
+struct FreshPose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+};
+FreshPose FreshPoseOf(const Transform& t) {
+  FreshPose pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+    pose.position =
+        p->LocalRotation() * Vector3::Scale(p->LocalScale(), pose.position) + p->LocalPosition();
+    pose.rotation = p->LocalRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(p->LocalScale(), pose.scale);
+  }
+  return pose;
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what, const std::string& name) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what << " after " << name;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what << " after " << name;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what << " after " << name;
+}
+
+TEST_F(SceneTest, CachedWorldPosesFollowEveryChangeAbove) {
+  // Root -> Middle -> Leaf, and Other beside them; each case reads the leaf's world pose (so
+  // that it is cached), changes something above it, and reads it again.
+  struct Tree {
+    Transform *root, *middle, *leaf, *other;
+  };
+  const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes = {
+      {"SetLocalPosition",
+       [](Tree& t) {
+         t.root->SetLocalPosition({4, 0, 0});
+       }},
+      {"SetLocalRotation", [](Tree& t) { t.root->SetLocalRotation(Quaternion::Euler(0, 0, 90)); }},
+      {"SetLocalEulerAngles",
+       [](Tree& t) {
+         t.middle->SetLocalEulerAngles({30, 0, 0});
+       }},
+      {"SetLocalScale",
+       [](Tree& t) {
+         t.middle->SetLocalScale({3, 3, 4});
+       }},
+      {"SetPosition",
+       [](Tree& t) {
+         t.middle->SetPosition({0, 5, 0});
+       }},
+      {"SetRotation", [](Tree& t) { t.middle->SetRotation(Quaternion::Euler(0, 45, 0)); }},
+      {"SetPositionAndRotation",
+       [](Tree& t) {
+         t.root->SetPositionAndRotation({1, 1, 1}, Quaternion::Euler(10, 0, 0));
+       }},
+      {"Translate",
+       [](Tree& t) {
+         t.root->Translate({0, 0, 2});
+       }},
+      {"Rotate",
+       [](Tree& t) {
+         t.middle->Rotate({0, 0, 30});
+       }},
+      {"Rotate in world space",
+       [](Tree& t) {
+         t.middle->Rotate({0, 0, 30}, false);
+       }},
+      {"LookAt",
+       [](Tree& t) {
+         t.root->LookAt({5, 0, 5});
+       }},
+      {"SetParent keeping the local pose", [](Tree& t) { t.middle->SetParent(t.other, false); }},
+      {"SetParent keeping the world pose, then the new parent moves",
+       [](Tree& t) {
+         t.middle->SetParent(t.other, true);
+         t.other->SetLocalPosition({0, -3, 0});
+       }},
+      {"SetParent to no parent", [](Tree& t) { t.leaf->SetParent(nullptr, false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    Tree t;
+    t.root = CreateObject("Root")->transform();
+    t.root->SetLocalPosition({1, 2, 3});
+    t.root->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    t.middle = CreateObject("Middle", t.root)->transform();
+    t.middle->SetLocalPosition({0, 1, 0});
+    t.middle->SetLocalScale({2, 2, 2});
+    t.leaf = CreateObject("Leaf", t.middle)->transform();
+    t.leaf->SetLocalPosition({1, 0, 0});
+    t.leaf->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    t.other = CreateObject("Other")->transform();
+    t.other->SetLocalPosition({-7, 0, 0});
+    t.other->SetLocalScale({1, 0.5f, 1});
+    const Vector3 positionBefore = t.leaf->Position();
+    const Quaternion rotationBefore = t.leaf->Rotation();
+    t.leaf->LossyScale();
+
+    change(t);
+    const FreshPose fresh = FreshPoseOf(*t.leaf);
+    ExpectNear(t.leaf->Position(), fresh.position, "position", name);
+    EXPECT_TRUE(t.leaf->Rotation() == fresh.rotation) << "rotation after " << name;
+    ExpectNear(t.leaf->LossyScale(), fresh.scale, "scale", name);
+    EXPECT_FALSE(fresh.position == positionBefore && fresh.rotation == rotationBefore)
+        << name << " moves the leaf";
+  }
 }
 
 TEST_F(SceneTest, ComponentSearchHonoursInactiveFlag) {

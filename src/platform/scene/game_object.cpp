@@ -42,6 +42,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
   raw->gameObject_ = this;
   raw->type_ = &type;
   components_.push_back(std::move(component));
+  transform_->MarkChanged();
   if (scene_->IsLive() && activeInHierarchy_ && !destroyRequested_) scene_->AwakeAndEnable(raw);
   return raw;
 }

@@ -27,10 +27,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
   GameObject* raw = object.get();
   raw->sceneIndex_ = objects_.size();
   objects_.push_back(std::move(object));
-  if (parent) {
-    raw->transform_->parent_ = parent;
-    parent->children_.push_back(raw->transform_);
-  }
+  if (parent) raw->transform_->AttachTo(parent);
   RefreshActive(raw);
   return raw;
 }
@@ -150,6 +147,7 @@ void Scene::RunLateUpdate() {
 
 void Scene::MarkDestroying(GameObject* object) {
   object->destroyRequested_ = true;
+  object->transform_->MarkChanged();
   for (auto& c : object->components_) c->destroyRequested_ = true;
   for (Transform* child : object->transform_->children_) MarkDestroying(child->gameObject());
 }
@@ -176,6 +174,7 @@ void Scene::Destroy(Component* component, float delay) {
     return;
   }
   component->destroyRequested_ = true;
+  component->transform()->MarkChanged();
   componentDestroyQueue_.emplace_back(component);
 }
 
@@ -219,6 +218,7 @@ void Scene::DestroyImmediate(Component* c) {
   auto& list = owner->components_;
   auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  owner->transform_->MarkChanged();
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
@@ -319,10 +319,7 @@ GameObject* Scene::CloneTree(const GameObject& original, Transform* parent, RefR
   t->localPosition_ = original.transform_->localPosition_;
   t->localRotation_ = original.transform_->localRotation_;
   t->localScale_ = original.transform_->localScale_;
-  if (parent) {
-    t->parent_ = parent;
-    parent->children_.push_back(t);
-  }
+  if (parent) t->AttachTo(parent);
   remap.Add(&original, copy);
   remap.Add(original.transform_, t);
   for (const auto& source : original.components_) {

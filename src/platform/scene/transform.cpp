@@ -1,11 +1,22 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
+
+namespace {
+
+// Bit for bit the same (so that -0 and 0 differ, as they may downstream).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -13,11 +24,79 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
+void Transform::AttachTo(Transform* parent) {
+  parent_ = parent;
+  parent->children_.push_back(this);
+  DropWorldPose();
+  changed_ = treeChanged_ = true;
+  parent->MarkTreeChanged();
+}
+
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  parent_->MarkTreeChanged();
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
+  LocalPoseChanged();
+}
+
+void Transform::LocalPoseChanged() {
+  DropWorldPose();
+  MarkChanged();
+}
+
+void Transform::DropWorldPose() {
+  if (!rotationAndScaleCached_) return;  // nothing below holds a cache either
+  rotationAndScaleCached_ = false;
+  positionCached_ = false;
+  for (Transform* child : children_) child->DropWorldPose();
+}
+
+void Transform::MarkChanged() {
+  changed_ = true;
+  MarkTreeChanged();
+}
+
+void Transform::MarkTreeChanged() {
+  for (Transform* t = this; t && !t->treeChanged_; t = t->parent_) t->treeChanged_ = true;
+}
+
+void Transform::ClearTreeChanged() {
+  if (!treeChanged_) return;  // nothing below is marked either
+  changed_ = treeChanged_ = false;
+  for (Transform* child : children_) child->ClearTreeChanged();
+}
+
+void Transform::CacheRotationAndScale() const {
+  if (rotationAndScaleCached_) return;
+  if (parent_) {
+    parent_->CacheRotationAndScale();
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    lossyScale_ = Vector3::Scale(parent_->lossyScale_, localScale_);
+  } else {
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
+  }
+  rotationAndScaleCached_ = true;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  if (SameBits(p, localPosition_)) return;
+  localPosition_ = p;
+  LocalPoseChanged();
+}
+
+void Transform::SetLocalRotationExactly(Quaternion q) {
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
+  LocalPoseChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+  if (SameBits(s, localScale_)) return;
+  localScale_ = s;
+  LocalPoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -27,17 +106,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Quaternion worldRot = Rotation();
   Vector3 worldScale = LossyScale();
   DetachFromParent();
-  if (parent) {
-    parent_ = parent;
-    parent->children_.push_back(this);
-  }
+  if (parent) AttachTo(parent);
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3::one();
-    localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+    SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                    parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                   parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f};
+                   parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f});
   }
   gameObject()->GetScene().RefreshActive(gameObject());
 }
@@ -85,6 +161,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), this));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  MarkChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -92,25 +169,32 @@ void Transform::SetAsLastSibling() {
 }
 
 Vector3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!positionCached_) {
+    CacheRotationAndScale();
+    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    positionCached_ = true;
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  CacheRotationAndScale();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
-  localRotation_ =
+  SetLocalRotationExactly(
       (parent_ ? Quaternion::Inverse(parent_->Rotation()) * worldRotation : worldRotation)
-          .Normalized();
+          .Normalized());
 }
 
 Vector3 Transform::LossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+  CacheRotationAndScale();
+  return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -131,7 +215,7 @@ void Transform::Translate(Vector3 delta, bool relativeToSelf) {
 void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf) {
   Quaternion r = Quaternion::Euler(eulerDegrees);
   if (relativeToSelf) {
-    localRotation_ = (localRotation_ * r).Normalized();
+    SetLocalRotationExactly((localRotation_ * r).Normalized());
   } else {
     SetRotation(r * Rotation());
   }

@@ -12,6 +12,10 @@ namespace platform {
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
 // Every game object has exactly one, created with it. Children are ordered; the last child
 // draws on top in the UI.
+//
+// The world rotation, scale and position are cached once read, computed as they would be from
+// the local poses up the chain, and dropped for the whole subtree when a local pose or the
+// parent changes (a setter given the value already held changes nothing).
 class Transform final : public Component {
  public:
   Transform() = default;
@@ -33,13 +37,13 @@ class Transform final : public Component {
   void SetAsLastSibling();
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p);
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) { SetLocalRotationExactly(q.Normalized()); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s);
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotationExactly(Quaternion::Euler(e)); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 worldPosition);
@@ -70,16 +74,46 @@ class Transform final : public Component {
     return Quaternion::Inverse(Rotation()) * worldDirection;
   }
 
+  // Change marks, for a consumer of a whole tree (the UI layout) to go only where something
+  // changed since it last went through. Changed: this transform's local pose, parent or
+  // sibling place, or its object's components, changed. TreeChanged: this one or one below it
+  // changed (or lost a child). New transforms start changed.
+  bool Changed() const { return changed_; }
+  bool TreeChanged() const { return treeChanged_; }
+  // Clears the marks of this transform and of every one below it.
+  void ClearTreeChanged();
+
  private:
   friend class GameObject;
   friend class Scene;
+  // Becomes the last child of `parent` (which must be set), keeping the local pose.
+  void AttachTo(Transform* parent);
   void DetachFromParent();
+  void SetLocalRotationExactly(Quaternion q);
+  // A local pose or the parent changed: the cached world poses below are stale.
+  void LocalPoseChanged();
+  void DropWorldPose();
+  void MarkChanged();
+  void MarkTreeChanged();
+  void CacheRotationAndScale() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // The cached world pose. A transform with rotation and scale cached has them cached on every
+  // ancestor too, so dropping a subtree's cache stops at transforms that hold none; a cached
+  // position implies a cached rotation and scale.
+  mutable Quaternion worldRotation_;
+  mutable Vector3 lossyScale_;
+  mutable Vector3 worldPosition_;
+  mutable bool rotationAndScaleCached_ = false;
+  mutable bool positionCached_ = false;
+  // A transform marked TreeChanged has marked ancestors; a Changed one is TreeChanged.
+  bool changed_ = true;
+  bool treeChanged_ = true;
 };
 
 }  // namespace platform
