@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "platform/log/log.h"
@@ -138,6 +139,52 @@ TEST_F(RectLayoutTest, InstantiatedCopiesKeepTheirLayoutUnderTheNewParent) {
   ASSERT_NE(copy, nullptr);
   ExpectRect(copy->ScreenRect(), {490, 540, 100, 50});
   EXPECT_EQ(copy->AnchoredPosition(), Vector2(-10, -10));
+}
+
+TEST_F(RectLayoutTest, LayoutsAfterQuietFramesTakeInWhatChangedBelowTheCanvas) {
+  // Each change comes after frames in which nothing changed, and is laid out by the next
+  // frames' layout alone (the pivot's world position is read without refreshing anything).
+  struct Case {
+    const char* name;
+    std::function<Transform*()> change;  // returns the element to look at
+    Vector2 pivot;
+  };
+  const std::vector<Case> cases = {
+      {"moved to another parent, keeping its local pose",
+       [this] {
+         RectTransform* corner = MakeChild({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+         RectTransform* other = MakeRect("Other", canvas, {0, -500}, {200, 200});
+         engine.StepFrames(2);
+         corner->transform()->SetParent(other->transform(), false);
+         return corner->transform();
+       },
+       {590, 590}},  // 10 px inside the top-right corner of (400, 400)-(600, 600)
+      {"its parent's rectangle destroyed",
+       [this] {
+         RectTransform* corner = MakeChild({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+         engine.StepFrames(2);
+         Destroy(panel);
+         return corner->transform();
+       },
+       {490, 990}},  // laid out in an empty rectangle at the panel's pivot
+      {"an inactive copy made under a quiet element",
+       [this] {
+         RectTransform* corner = MakeChild({1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
+         corner->gameObject()->SetActive(false);
+         RectTransform* other = MakeRect("Other", canvas, {0, -500}, {200, 200});
+         engine.StepFrames(2);
+         return Instantiate(*corner->gameObject(), other->transform())->transform();
+       },
+       {590, 590}},
+  };
+  for (const Case& c : cases) {
+    Transform* element = c.change();
+    engine.StepFrames(2);
+    EXPECT_EQ(element->Position().xy(), c.pivot) << c.name;
+    for (Transform* child : canvas->transform()->Children()) Destroy(child->gameObject());
+    engine.StepFrames(1);
+    panel = MakeRect("Panel", canvas, {0, 0}, {400, 200});
+  }
 }
 
 TEST_F(RectLayoutTest, PointTestsFollowRotationAndScaleAndIgnoreCollapsedElements) {

@@ -165,6 +165,31 @@ void RectTransform::RefreshChildren(Transform& parent, const platform::Rect& par
   }
 }
 
+void RectTransform::RefreshChanged(Transform& root) {
+  std::vector<Ref<Transform>> changed;
+  CollectChanged(root, changed);
+  // Cleared first, so that changes made by the refresh (size listeners) bring the next one.
+  root.ClearTreeChanged();
+  for (const Ref<Transform>& ref : changed) {
+    Transform* t = ref.Get();
+    if (!t) continue;  // destroyed by a size listener meanwhile
+    if (auto* rect = FindExactComponent<RectTransform>(*t->gameObject())) {
+      rect->Refresh();
+    } else {
+      RefreshChildren(*t, platform::Rect{});
+    }
+  }
+}
+
+void RectTransform::CollectChanged(Transform& node, std::vector<Ref<Transform>>& changed) {
+  if (!node.TreeChanged()) return;
+  if (node.Changed()) {
+    changed.emplace_back(&node);
+    return;
+  }
+  for (Transform* child : node.Children()) CollectChanged(*child, changed);
+}
+
 void RectTransform::RefreshChain() {
   Transform* parent = transform()->Parent();
   if (parent) {

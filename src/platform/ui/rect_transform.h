@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/events/event.h"
 #include "platform/math/matrix4x4.h"
@@ -128,6 +129,11 @@ class RectTransform final : public Component {
   void WritePivotPosition(const platform::Rect& parentRect);
   void RefreshIn(const platform::Rect& parentRect);
   static void RefreshChildren(Transform& parent, const platform::Rect& parentRect);
+  // Refreshes what changed under `root` since its change marks were last cleared (see
+  // Transform::Changed), and clears them: each changed transform with everything below it.
+  // The rest is left as it is, which is what a refresh would leave it as.
+  static void RefreshChanged(Transform& root);
+  static void CollectChanged(Transform& node, std::vector<Ref<Transform>>& changed);
   // Brings the pivot positions of the ancestors and this element up to date.
   void RefreshChain();
   void CheckSize(Vector2 size);

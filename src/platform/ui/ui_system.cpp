@@ -153,7 +153,6 @@ void UISystem::LayOutRootCanvas(Canvas& canvas) {
     scale = scaler->ScaleFactorFor(screenSize_);
     if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
   }
-  canvas.scaleFactor_ = scale;
 
   // Moves made to the Transforms below count in the layout they were made in. While the
   // canvas keeps its rectangle every layout below stays as it was, and the refresh takes those
@@ -161,17 +160,30 @@ void UISystem::LayOutRootCanvas(Canvas& canvas) {
   const Vector2 centre{0.5f, 0.5f};
   const Vector2 size{screenSize_.x / scale, screenSize_.y / scale};
   auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
-  if (!same(rect.anchorMin_, centre) || !same(rect.anchorMax_, centre) ||
-      !same(rect.pivot_, centre) || !same(rect.sizeDelta_, size)) {
-    rect.AdoptSubtree(rect.ParentRect());
-  }
-
+  const bool covering = same(rect.anchorMin_, centre) && same(rect.anchorMax_, centre) &&
+                        same(rect.pivot_, centre) && same(rect.sizeDelta_, size);
   Transform& t = *object.transform();
+  const Vector3 centrePoint{screenSize_.x * 0.5f, screenSize_.y * 0.5f, 0.0f};
+  // A layout leaves every rectangle where the next one would put it again. So while the canvas
+  // stays where the last one put it, only what changed in its tree since needs one. (A canvas
+  // under another object follows that object's moves, which its tree does not hear of.)
+  const Vector3 placed = t.LocalPosition();
+  if (covering && scale == canvas.scaleFactor_ && !t.Parent() && !t.Changed() &&
+      placed.x == centrePoint.x && placed.y == centrePoint.y && placed.z == centrePoint.z) {
+    RectTransform::RefreshChanged(t);
+    return;
+  }
+  canvas.scaleFactor_ = scale;
+  if (!covering) rect.AdoptSubtree(rect.ParentRect());
+  // Cleared before the layout, so that changes made during it (size listeners, the layout's
+  // own moves) bring the next one.
+  t.ClearTreeChanged();
+
   Vector3 parentScale = t.Parent() ? t.Parent()->LossyScale() : Vector3::one();
   t.SetRotation(Quaternion::identity());
   t.SetLocalScale({parentScale.x != 0.0f ? scale / parentScale.x : scale,
                    parentScale.y != 0.0f ? scale / parentScale.y : scale, 1.0f});
-  t.SetPosition({screenSize_.x * 0.5f, screenSize_.y * 0.5f, 0.0f});
+  t.SetPosition(centrePoint);
 
   rect.anchorMin_ = rect.anchorMax_ = rect.pivot_ = centre;
   rect.sizeDelta_ = size;
