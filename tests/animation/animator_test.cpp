@@ -127,3 +127,26 @@ TEST_F(AnimatorTest, CopiesStartFromTheDefaultState) {
   GameObject* copy = Instantiate(*object);
   EXPECT_EQ(copy->GetComponent<Animator>()->CurrentStateName(), "Idle");
 }
+
+TEST_F(AnimatorTest, BoundCurvesFollowReplacedPartsAndSwappedClips) {
+  // Showing also moves a child "Part"; it is missing at first, then added, then replaced.
+  showClip->AddCurve({"Part", "position.y", AnimationCurve::Linear(0, 0, 0.5f, 10.0f)});
+  animator->SetTrigger("Show");
+  engine.StepFrames(3);
+  Transform* part = CreateObject("Part", object->transform())->transform();
+  engine.StepFrames(3);  // 0.1 s in
+  EXPECT_NEAR(part->LocalPosition().y, 2.0f, 0.4f);
+
+  Destroy(part->gameObject());  // gone at the end of the next frame
+  Transform* replacement = CreateObject("Part", object->transform())->transform();
+  engine.StepFrames(3);  // 0.15 s in
+  EXPECT_NEAR(replacement->LocalPosition().y, 3.0f, 0.4f);
+
+  // A clip swapped in while its state plays is sampled from the next frame on.
+  auto swapped = std::make_shared<AnimatorOverrideController>(animator->RuntimeController());
+  ASSERT_TRUE(swapped->Override("ShowClip", altClip.get()));
+  animator->SetRuntimeController(swapped);
+  engine.StepFrames(1);  // 0.167 s into Alt
+  EXPECT_EQ(animator->CurrentStateName(), "Showing");
+  EXPECT_NEAR(object->transform()->LocalPosition().x, -3.33f, 0.4f);
+}

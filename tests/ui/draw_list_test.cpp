@@ -170,10 +170,10 @@ TEST_F(UITest, AnimationClipsCanFadeCanvasGroupsAndFillImages) {
   auto* group = canvas->AddComponent<CanvasGroup>();
   Image* bar = MakeImage("Bar", canvas, {0, 0}, {10, 10});
   ASSERT_NE(AnimationBindings::Find("alpha"), nullptr);
-  (*AnimationBindings::Find("alpha"))(*canvas, 0.25f);
-  (*AnimationBindings::Find("fillAmount"))(*bar->gameObject(), 0.5f);
-  (*AnimationBindings::Find("anchoredPosition.x"))(*bar->gameObject(), 30.0f);
-  (*AnimationBindings::Find("alpha"))(*bar->gameObject(), 0.0f);  // no group there: skipped
+  EXPECT_TRUE(AnimationBindings::Write("alpha", *canvas, 0.25f));
+  EXPECT_TRUE(AnimationBindings::Write("fillAmount", *bar->gameObject(), 0.5f));
+  EXPECT_TRUE(AnimationBindings::Write("anchoredPosition.x", *bar->gameObject(), 30.0f));
+  EXPECT_FALSE(AnimationBindings::Write("alpha", *bar->gameObject(), 0.0f));  // no group there
   EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
   EXPECT_FLOAT_EQ(bar->FillAmount(), 0.5f);
   EXPECT_EQ(bar->GetRectTransform()->AnchoredPosition(), Vector2(30, 0));

@@ -40,6 +40,32 @@ struct AnimationEvent {
   }
 };
 
+namespace AnimationBindings {
+
+// Writes one property of the target it was bound to; false once that target is gone (the
+// object or the component it writes was destroyed), so that the curve is bound again.
+using BoundSetter = std::function<bool(float value)>;
+// Binds a property to a target object; an empty setter when the target has nothing the
+// property writes.
+using Binder = std::function<BoundSetter(GameObject& target)>;
+
+}  // namespace AnimationBindings
+
+// A clip's curves bound to the objects under one root that they write: each curve's target
+// (found by its path) and setter (by its property name) are looked up when the curve is first
+// sampled, and again only when the target is destroyed or was missing. Renaming or moving a
+// bound target does not rebind it.
+class AnimationClipBinding {
+ public:
+  explicit AnimationClipBinding(const class AnimationClip& clip) : clip_(&clip) {}
+  const AnimationClip& Clip() const { return *clip_; }
+
+ private:
+  friend class AnimationClip;
+  const AnimationClip* clip_;
+  std::vector<AnimationBindings::BoundSetter> setters_;  // by curve; empty while unbound
+};
+
 // Keyframed properties over time.
 class AnimationClip : public Asset {
  public:
@@ -52,8 +78,10 @@ class AnimationClip : public Asset {
   void AddCurve(AnimationCurveBinding binding);
   void AddEvent(AnimationEvent event) { events_.push_back(std::move(event)); }
 
-  // Writes every curve's value at `time` into the object tree under `root`.
-  void Sample(GameObject& root, float time) const;
+  // Writes every curve's value at `time` into the object tree under `root`, through
+  // `binding`, which was made for this clip and is used with this root only. A curve whose
+  // target or property is missing is skipped.
+  void Sample(GameObject& root, float time, AnimationClipBinding& binding) const;
 
   template <class F>
   static void Reflect(F& f) {
@@ -70,14 +98,15 @@ class AnimationClip : public Asset {
   std::vector<AnimationEvent> events_;
 };
 
-// Setters for animatable properties by name. The engine registers the transform and active
-// properties; other modules add theirs (the UI adds "alpha" for canvas groups).
+// Animatable properties by name. The engine registers the transform and active properties;
+// other modules add theirs (the UI adds "alpha" for canvas groups).
 namespace AnimationBindings {
 
-using Setter = std::function<void(GameObject& target, float value)>;
-void Register(const std::string& property, Setter setter);
-// The setter for a property, or nullptr when none is registered.
-const Setter* Find(const std::string& property);
+void Register(const std::string& property, Binder binder);
+// The binder for a property, or nullptr when none is registered.
+const Binder* Find(const std::string& property);
+// Binds and writes once; false when the property is unknown or the target lacks it.
+bool Write(const std::string& property, GameObject& target, float value);
 
 }  // namespace AnimationBindings
 

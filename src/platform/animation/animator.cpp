@@ -37,6 +37,7 @@ void Animator::SetController(const AnimatorController* controller) {
 void Animator::SetRuntimeController(std::shared_ptr<const RuntimeAnimatorController> controller) {
   bool sameMachine = runtime_ && controller && &runtime_->Base() == &controller->Base();
   runtime_ = std::move(controller);
+  clipBindings_.clear();
   if (sameMachine) return;  // an override of the same machine keeps state and parameters
   started_ = false;
   currentState_ = -1;
@@ -222,7 +223,19 @@ void Animator::EnterState(int state) {
   currentState_ = state;
   stateTime_ = 0.0f;
   for (auto& b : behaviours_[static_cast<size_t>(state)]) b->OnStateEnter(*this);
-  if (const AnimationClip* clip = CurrentClip()) clip->Sample(*gameObject(), 0.0f);
+  if (const AnimationClip* clip = CurrentClip()) SampleClip(*clip, 0.0f);
+}
+
+void Animator::SampleClip(const AnimationClip& clip, float time) {
+  std::shared_ptr<AnimationClipBinding> binding;
+  for (const auto& b : clipBindings_) {
+    if (&b->Clip() == &clip) binding = b;
+  }
+  if (!binding) {
+    binding = std::make_shared<AnimationClipBinding>(clip);
+    clipBindings_.push_back(binding);
+  }
+  clip.Sample(*gameObject(), time, *binding);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
@@ -285,7 +298,7 @@ void Animator::Evaluate(float deltaTime) {
     sampleTime = std::fmin(stateTime_, length);
     from = std::fmin(from, length);
   }
-  clip->Sample(*gameObject(), sampleTime);
+  SampleClip(*clip, sampleTime);
   if (sampleTime > from || (from == 0.0f && sampleTime == 0.0f))
     FireEvents(*clip, from, sampleTime);
 }

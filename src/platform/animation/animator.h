@@ -88,6 +88,7 @@ class Animator final : public Component {
   void ConsumeTriggers(const AnimatorTransition& t);
   void EnterState(int state);
   const AnimationClip* CurrentClip() const;
+  void SampleClip(const AnimationClip& clip, float time);
   void FireEvents(const AnimationClip& clip, float from, float to);
 
   const AnimatorController* controller_ = nullptr;
@@ -95,6 +96,9 @@ class Animator final : public Component {
   std::shared_ptr<const RuntimeAnimatorController> runtime_;
   std::vector<Value> values_;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
+  // The clips played so far, bound to this object's tree; dropped with the controller. Shared
+  // so that a sample keeps its binding even if a setter's side effects change the controller.
+  std::vector<std::shared_ptr<AnimationClipBinding>> clipBindings_;
   int currentState_ = -1;
   float stateTime_ = 0.0f;
   bool started_ = false;

@@ -13,11 +13,21 @@ namespace platform {
 
 namespace {
 
+// A property of the target's first component of type T, bound to that component: once it is
+// destroyed, the curve binds again (to another T, if the target has one).
 template <class T, class F>
 void RegisterOn(const std::string& property, F set) {
-  AnimationBindings::Register(property, [set](GameObject& target, float value) {
-    if (T* component = target.GetComponent<T>()) set(*component, value);
-  });
+  AnimationBindings::Register(property,
+                              [set](GameObject& target) -> AnimationBindings::BoundSetter {
+                                T* found = target.GetComponent<T>();
+                                if (!found) return {};
+                                return [component = Ref<T>(found), set](float value) {
+                                  T* c = component.Get();
+                                  if (!c || c->IsDestroying()) return false;
+                                  set(*c, value);
+                                  return true;
+                                };
+                              });
 }
 
 }  // namespace
