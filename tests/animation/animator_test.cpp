@@ -150,3 +150,11 @@ TEST_F(AnimatorTest, BoundCurvesFollowReplacedPartsAndSwappedClips) {
   EXPECT_EQ(animator->CurrentStateName(), "Showing");
   EXPECT_NEAR(object->transform()->LocalPosition().x, -3.33f, 0.4f);
 }
+
+TEST_F(AnimatorTest, TransitionsAddedToAPlayingControllerApply) {
+  engine.StepFrames(1);
+  controller.transitions.push_back({"Idle", "Shown", {{"Fast", AnimatorConditionMode::If, 0}}});
+  animator->SetBool("Fast", true);
+  engine.StepFrames(1);
+  EXPECT_EQ(animator->CurrentStateName(), "Shown");
+}

@@ -75,6 +75,31 @@ void Animator::BuildParameters() {
     float v = p.type == AnimatorParameterType::Trigger ? 0.0f : p.defaultValue;
     values_.push_back({StringToHash(p.name), p.type, v});
   }
+  transitions_.clear();
+  stateNames_.clear();
+  ResolveTransitions(runtime_->Base());
+}
+
+void Animator::ResolveTransitions(const AnimatorController& base) {
+  if (transitions_.size() == base.transitions.size() && stateNames_.size() == base.states.size()) {
+    return;
+  }
+  stateNames_.clear();
+  for (const AnimatorStateDef& state : base.states)
+    stateNames_.push_back(base.FindState(state.name));
+  transitions_.clear();
+  for (const AnimatorTransition& t : base.transitions) {
+    ResolvedTransition& resolved = transitions_.emplace_back();
+    resolved.fromAny = t.from == "Any";
+    resolved.from = base.FindState(t.from);
+    for (const AnimatorCondition& c : t.conditions)
+      resolved.values.push_back(ValueIndex(c.parameter));
+  }
+}
+
+int Animator::ValueIndex(std::string_view parameter) const {
+  const Value* v = FindValue(StringToHash(parameter));
+  return v ? static_cast<int>(v - values_.data()) : -1;
 }
 
 void Animator::BuildBehaviours() {
@@ -171,10 +196,19 @@ const AnimationClip* Animator::CurrentClip() const {
   return runtime_->ResolveClip(runtime_->Base().states[static_cast<size_t>(currentState_)].clip);
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const Value* v = FindValue(StringToHash(c.parameter));
-    if (!v) return false;
+int Animator::ConditionValueIndex(size_t transition, size_t condition) const {
+  const std::vector<int>& values = transitions_[transition].values;
+  if (condition < values.size()) return values[condition];
+  return ValueIndex(runtime_->Base().transitions[transition].conditions[condition].parameter);
+}
+
+bool Animator::ConditionsHold(size_t transition) const {
+  const AnimatorTransition& t = runtime_->Base().transitions[transition];
+  for (size_t i = 0; i < t.conditions.size(); ++i) {
+    const AnimatorCondition& c = t.conditions[i];
+    const int index = ConditionValueIndex(transition, i);
+    if (index < 0) return false;
+    const Value* v = &values_[static_cast<size_t>(index)];
     switch (c.mode) {
       case AnimatorConditionMode::If:
         if (v->number == 0.0f) return false;
@@ -205,10 +239,13 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& t) {
-  for (const AnimatorCondition& c : t.conditions) {
-    Value* v = FindValue(StringToHash(c.parameter));
-    if (v && v->type == AnimatorParameterType::Trigger) v->number = 0.0f;
+void Animator::ConsumeTriggers(size_t transition) {
+  const size_t count = runtime_->Base().transitions[transition].conditions.size();
+  for (size_t i = 0; i < count; ++i) {
+    const int index = ConditionValueIndex(transition, i);
+    if (index < 0) continue;
+    Value& v = values_[static_cast<size_t>(index)];
+    if (v.type == AnimatorParameterType::Trigger) v.number = 0.0f;
   }
 }
 
@@ -253,28 +290,34 @@ void Animator::Evaluate(float deltaTime) {
   EnsureStarted();
   if (!runtime_ || currentState_ < 0) return;
   const AnimatorController& base = runtime_->Base();
+  ResolveTransitions(base);
   Ref<Component> self(this);
   // Follow transitions; states without length may hand over several times in one update.
   for (int hop = 0; hop < 8; ++hop) {
-    const AnimatorTransition* fired = nullptr;
-    for (int pass = 0; pass < 2 && !fired; ++pass) {
-      for (const AnimatorTransition& t : base.transitions) {
-        bool fromHere = pass == 0 ? t.from == "Any" : t.from == CurrentStateName();
-        if (fromHere && ConditionsHold(t)) {
-          fired = &t;
+    int fired = -1;
+    for (int pass = 0; pass < 2 && fired < 0; ++pass) {
+      const int here = stateNames_[static_cast<size_t>(currentState_)];
+      for (size_t i = 0; i < transitions_.size(); ++i) {
+        const ResolvedTransition& t = transitions_[i];
+        bool fromHere = pass == 0 ? t.fromAny : t.from >= 0 && t.from == here;
+        if (fromHere && ConditionsHold(i)) {
+          fired = static_cast<int>(i);
           break;
         }
       }
     }
-    if (!fired) break;
-    int target = base.FindState(fired->to);
-    ConsumeTriggers(*fired);
+    if (fired < 0) break;
+    const std::string& to = base.transitions[static_cast<size_t>(fired)].to;
+    int target = base.FindState(to);
+    ConsumeTriggers(static_cast<size_t>(fired));
     if (target < 0) {
-      Log::Error("Animator on " + gameObject()->Name() + ": no state " + fired->to);
+      Log::Error("Animator on " + gameObject()->Name() + ": no state " + to);
       break;
     }
     EnterState(target);
     if (!self) return;
+    // A state behaviour that gave the animator another machine has it started there.
+    if (!runtime_ || &runtime_->Base() != &base) return;
   }
   const AnimatorStateDef& state = base.states[static_cast<size_t>(currentState_)];
   const AnimationClip* clip = CurrentClip();

@@ -78,14 +78,26 @@ class Animator final : public Component {
     float number;  // float, int and bool values; triggers: 1 when set
   };
 
+  // A transition of the machine with its names looked up: the state it leaves and the
+  // parameter of each condition.
+  struct ResolvedTransition {
+    bool fromAny;
+    int from;                 // the state named `from` (see stateNames_), -1 when none is
+    std::vector<int> values;  // by condition: index in values_, -1 for an unknown parameter
+  };
+
   void EnsureStarted();
   void BuildParameters();
   void BuildBehaviours();
+  // Looks the machine's names up again when its states or transitions were added to.
+  void ResolveTransitions(const AnimatorController& base);
+  int ValueIndex(std::string_view parameter) const;
   Value* FindValue(int id);
   const Value* FindValue(int id) const;
   Value* FindValueLogged(int id, std::string_view name);
-  bool ConditionsHold(const AnimatorTransition& t) const;
-  void ConsumeTriggers(const AnimatorTransition& t);
+  int ConditionValueIndex(size_t transition, size_t condition) const;
+  bool ConditionsHold(size_t transition) const;
+  void ConsumeTriggers(size_t transition);
   void EnterState(int state);
   const AnimationClip* CurrentClip() const;
   void SampleClip(const AnimationClip& clip, float time);
@@ -95,6 +107,10 @@ class Animator final : public Component {
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   std::shared_ptr<const RuntimeAnimatorController> runtime_;
   std::vector<Value> values_;
+  // Made when the animator starts on a machine, by transition and by state (the first state
+  // with the same name, so that states compare by name as the transitions name them).
+  std::vector<ResolvedTransition> transitions_;
+  std::vector<int> stateNames_;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
   // The clips played so far, bound to this object's tree; dropped with the controller. Shared
   // so that a sample keeps its binding even if a setter's side effects change the controller.
