@@ -229,6 +229,8 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
   p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+  // Dividing by one changes nothing, and divisions are the slow part of this.
+  if (localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f) return p;
   return {localScale_.x != 0 ? p.x / localScale_.x : 0.0f,
           localScale_.y != 0 ? p.y / localScale_.y : 0.0f,
           localScale_.z != 0 ? p.z / localScale_.z : 0.0f};
