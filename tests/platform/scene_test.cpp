@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -248,6 +251,34 @@ TEST_F(SceneTest, CachedWorldPosesFollowEveryChangeAbove) {
     ExpectNear(t.leaf->LossyScale(), fresh.scale, "scale", name);
     EXPECT_FALSE(fresh.position == positionBefore && fresh.rotation == rotationBefore)
         << name << " moves the leaf";
+  }
+}
+
+TEST_F(SceneTest, UnrotatedLevelsMapPointsBitForBitAsTheTurnDoes) {
+  // An unrotated level leaves the turn out; what it gives must be what the turn gives, signs
+  // of zeros, tiny, huge and non-finite values included.
+  const float inf = std::numeric_limits<float>::infinity();
+  const float values[] = {0.0f, -0.0f, 1.5f, -1.5f, 1e-45f, -3e38f, inf, std::nanf("")};
+  auto same = [](Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  Transform* t = CreateObject("Level")->transform();
+  for (int signs = 0; signs < 8; ++signs) {
+    const Quaternion identity{signs & 1 ? -0.0f : 0.0f, signs & 2 ? -0.0f : 0.0f,
+                              signs & 4 ? -0.0f : 0.0f, 1.0f};
+    for (Vector3 position : {Vector3{0.0f, -0.0f, 2.0f}, Vector3{-0.0f, 0.0f, -0.0f}}) {
+      t->SetLocalRotation(identity);
+      t->SetLocalPosition(position);
+      const Quaternion q = t->LocalRotation();
+      for (float x : values) {
+        for (float y : values) {
+          for (float z : values) {
+            const Vector3 p{x, y, z};
+            ASSERT_TRUE(same(t->TransformPoint(p), q * p + position)) << x << " " << y << " " << z;
+            ASSERT_TRUE(same(t->InverseTransformPoint(p), Quaternion::Inverse(q) * (p - position)))
+                << x << " " << y << " " << z;
+          }
+        }
+      }
+    }
   }
 }
 

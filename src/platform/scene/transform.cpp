@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/scene/game_object.h"
@@ -14,6 +15,18 @@ namespace {
 template <class T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// `q * v`, leaving the turn out where q is the identity: with w exactly 1 (and zeros, of
+// either sign, for x, y and z) the turn changes a finite vector only in the signs of its zeros,
+// exactly as adding +0 does. Most levels of a tree are not rotated, and the turn is the costly
+// part of a level.
+Vector3 Turn(Quaternion q, Vector3 v) {
+  if (q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && std::isfinite(v.x) &&
+      std::isfinite(v.y) && std::isfinite(v.z)) {
+    return v + Vector3::zero();
+  }
+  return q * v;
 }
 
 }  // namespace
@@ -222,13 +235,13 @@ void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-  Vector3 p = localRotation_ * Vector3::Scale(localScale_, localPoint) + localPosition_;
+  Vector3 p = Turn(localRotation_, Vector3::Scale(localScale_, localPoint)) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
-  p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+  p = Turn(Quaternion::Inverse(localRotation_), p - localPosition_);
   // Dividing by one changes nothing, and divisions are the slow part of this.
   if (localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f) return p;
   return {localScale_.x != 0 ? p.x / localScale_.x : 0.0f,
