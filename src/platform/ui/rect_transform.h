@@ -94,8 +94,9 @@ class RectTransform final : public Component {
 
   // Places the pivot (Transform local position) from the anchored position, first taking over
   // a position given to the Transform by someone else, then does the same for every
-  // descendant and reports size changes. The UI system runs it over every canvas each frame;
-  // the setters run it for their own subtree.
+  // descendant and reports size changes. The UI system runs it each frame over what changed
+  // in every canvas (a whole canvas when its rectangle changed); the setters run it for their
+  // own subtree.
   void Refresh();
 
   // Heard when the rectangle's size changes: at once for changes made through this

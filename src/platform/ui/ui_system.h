@@ -75,7 +75,8 @@ class UISystem final : public EngineSystem {
   // The topmost graphic under a screen point that takes the pointer, or nullptr.
   Graphic* Raycast(Vector2 screenPoint);
 
-  // Lays out every canvas: root canvases cover the screen, every rectangle is placed.
+  // Lays out every canvas: root canvases cover the screen, every rectangle is placed (again
+  // only where something changed since the last layout).
   void UpdateLayout();
   // Lays out, then lists what to draw in drawing order: root canvases by sorting order,
   // each one's subtree depth first. Graphics of inactive objects, disabled components,
