@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -10,12 +9,6 @@
 namespace platform {
 
 namespace {
-
-// Bit for bit the same (so that -0 and 0 differ, as they may downstream).
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // `q * v`, leaving the turn out where q is the identity: with w exactly 1 (and zeros, of
 // either sign, for x, y and z) the turn changes a finite vector only in the signs of its zeros,
@@ -54,21 +47,11 @@ void Transform::DetachFromParent() {
   LocalPoseChanged();
 }
 
-void Transform::LocalPoseChanged() {
-  DropWorldPose();
-  MarkChanged();
-}
-
 void Transform::DropWorldPose() {
   if (!rotationAndScaleCached_) return;  // nothing below holds a cache either
   rotationAndScaleCached_ = false;
   positionCached_ = false;
   for (Transform* child : children_) child->DropWorldPose();
-}
-
-void Transform::MarkChanged() {
-  changed_ = true;
-  MarkTreeChanged();
 }
 
 void Transform::MarkTreeChanged() {
@@ -81,8 +64,7 @@ void Transform::ClearTreeChanged() {
   for (Transform* child : children_) child->ClearTreeChanged();
 }
 
-void Transform::CacheRotationAndScale() const {
-  if (rotationAndScaleCached_) return;
+void Transform::ComputeRotationAndScale() const {
   if (parent_) {
     parent_->CacheRotationAndScale();
     worldRotation_ = parent_->worldRotation_ * localRotation_;
@@ -94,22 +76,10 @@ void Transform::CacheRotationAndScale() const {
   rotationAndScaleCached_ = true;
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
-  if (SameBits(p, localPosition_)) return;
-  localPosition_ = p;
-  LocalPoseChanged();
-}
-
-void Transform::SetLocalRotationExactly(Quaternion q) {
-  if (SameBits(q, localRotation_)) return;
-  localRotation_ = q;
-  LocalPoseChanged();
-}
-
-void Transform::SetLocalScale(Vector3 s) {
-  if (SameBits(s, localScale_)) return;
-  localScale_ = s;
-  LocalPoseChanged();
+void Transform::CachePosition() const {
+  CacheRotationAndScale();
+  worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  positionCached_ = true;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -181,33 +151,14 @@ void Transform::SetAsLastSibling() {
   if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
 }
 
-Vector3 Transform::Position() const {
-  if (!positionCached_) {
-    CacheRotationAndScale();
-    worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-    positionCached_ = true;
-  }
-  return worldPosition_;
-}
-
 void Transform::SetPosition(Vector3 worldPosition) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
-}
-
-Quaternion Transform::Rotation() const {
-  CacheRotationAndScale();
-  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion worldRotation) {
   SetLocalRotationExactly(
       (parent_ ? Quaternion::Inverse(parent_->Rotation()) * worldRotation : worldRotation)
           .Normalized());
-}
-
-Vector3 Transform::LossyScale() const {
-  CacheRotationAndScale();
-  return lossyScale_;
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -37,22 +38,42 @@ class Transform final : public Component {
   void SetAsLastSibling();
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p);
+  void SetLocalPosition(Vector3 p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    LocalPoseChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) { SetLocalRotationExactly(q.Normalized()); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s);
+  void SetLocalScale(Vector3 s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    LocalPoseChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotationExactly(Quaternion::Euler(e)); }
 
-  Vector3 Position() const;
+  Vector3 Position() const {
+    if (!parent_) return localPosition_;
+    if (!positionCached_) CachePosition();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 worldPosition);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const {
+    if (!parent_) return localRotation_;
+    CacheRotationAndScale();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion worldRotation);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   // World scale as the product of the local scales (ignores skew from rotated parents).
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const {
+    if (!parent_) return localScale_;
+    CacheRotationAndScale();
+    return lossyScale_;
+  }
   void SetPositionAndRotation(Vector3 p, Quaternion q);
 
   Vector3 Forward() const { return Rotation() * Vector3::forward(); }
@@ -89,31 +110,51 @@ class Transform final : public Component {
   // Becomes the last child of `parent` (which must be set), keeping the local pose.
   void AttachTo(Transform* parent);
   void DetachFromParent();
-  void SetLocalRotationExactly(Quaternion q);
+  // Bit for bit the same (so that -0 and 0 differ, as they may downstream).
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
+  void SetLocalRotationExactly(Quaternion q) {
+    if (SameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    LocalPoseChanged();
+  }
   // A local pose or the parent changed: the cached world poses below are stale.
-  void LocalPoseChanged();
+  void LocalPoseChanged() {
+    if (rotationAndScaleCached_) DropWorldPose();
+    MarkChanged();
+  }
   void DropWorldPose();
-  void MarkChanged();
+  void MarkChanged() {
+    changed_ = true;
+    if (!treeChanged_) MarkTreeChanged();
+  }
   void MarkTreeChanged();
-  void CacheRotationAndScale() const;
+  void CacheRotationAndScale() const {
+    if (!rotationAndScaleCached_) ComputeRotationAndScale();
+  }
+  void ComputeRotationAndScale() const;
+  void CachePosition() const;
 
+  // The flags first, next to the local pose and the parent, which every setter touches too.
+  // A transform with rotation and scale cached has them cached on every ancestor too, so
+  // dropping a subtree's cache stops at transforms that hold none; a cached position implies a
+  // cached rotation and scale. A transform marked TreeChanged has marked ancestors; a Changed
+  // one is TreeChanged.
+  mutable bool rotationAndScaleCached_ = false;
+  mutable bool positionCached_ = false;
+  bool changed_ = true;
+  bool treeChanged_ = true;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-
-  // The cached world pose. A transform with rotation and scale cached has them cached on every
-  // ancestor too, so dropping a subtree's cache stops at transforms that hold none; a cached
-  // position implies a cached rotation and scale.
+  // The cached world pose.
   mutable Quaternion worldRotation_;
   mutable Vector3 lossyScale_;
   mutable Vector3 worldPosition_;
-  mutable bool rotationAndScaleCached_ = false;
-  mutable bool positionCached_ = false;
-  // A transform marked TreeChanged has marked ancestors; a Changed one is TreeChanged.
-  bool changed_ = true;
-  bool treeChanged_ = true;
 };
 
 }  // namespace platform
