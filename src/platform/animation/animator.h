@@ -17,6 +17,9 @@ enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1 };
 // Plays a controller's state machine on its object: parameters and triggers drive
 // transitions; the current state's clip is sampled into the object tree; animation events and
 // state behaviours are called as playback passes them. Updated once a frame after routines.
+// The machine's names (states, condition parameters) are looked up when the animator starts on
+// it, and a clip's curves are bound to their targets when it first plays (AnimationClipBinding);
+// setting a controller or override binds them again.
 class Animator final : public Component {
  public:
   Animator() = default;
