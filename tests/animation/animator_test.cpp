@@ -151,10 +151,19 @@ TEST_F(AnimatorTest, BoundCurvesFollowReplacedPartsAndSwappedClips) {
   EXPECT_NEAR(object->transform()->LocalPosition().x, -3.33f, 0.4f);
 }
 
-TEST_F(AnimatorTest, TransitionsAddedToAPlayingControllerApply) {
+TEST_F(AnimatorTest, TransitionsAndStatesAddedToAPlayingControllerApply) {
   engine.StepFrames(1);
   controller.transitions.push_back({"Idle", "Shown", {{"Fast", AnimatorConditionMode::If, 0}}});
   animator->SetBool("Fast", true);
   engine.StepFrames(1);
   EXPECT_EQ(animator->CurrentStateName(), "Shown");
+
+  // A new state with a behaviour: entering it runs the behaviour (its list is made then).
+  controller.states.push_back({"Late", nullptr, 1.0f, {{"Recording", {{"tag", "late"}}}}});
+  controller.transitions.push_back({"Any", "Late", {{"Show", AnimatorConditionMode::If, 0}}});
+  calls.clear();
+  animator->SetTrigger("Show");
+  engine.StepFrames(1);
+  EXPECT_EQ(animator->CurrentStateName(), "Late");
+  EXPECT_EQ(calls, std::vector<std::string>{"late.enter"});
 }

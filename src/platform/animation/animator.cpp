@@ -104,13 +104,23 @@ int Animator::ValueIndex(std::string_view parameter) const {
 
 void Animator::BuildBehaviours() {
   behaviours_.clear();
-  for (const AnimatorStateDef& s : runtime_->Base().states) {
-    auto& list = behaviours_.emplace_back();
-    for (const StateBehaviourDef& def : s.behaviours) {
-      if (auto b = StateMachineBehaviours::Create(def.type, def.fields))
-        list.push_back(std::move(b));
-    }
+  for (const AnimatorStateDef& s : runtime_->Base().states) AddBehavioursOf(s);
+}
+
+void Animator::AddBehavioursOf(const AnimatorStateDef& state) {
+  auto& list = behaviours_.emplace_back();
+  for (const StateBehaviourDef& def : state.behaviours) {
+    if (auto b = StateMachineBehaviours::Create(def.type, def.fields)) list.push_back(std::move(b));
   }
+}
+
+std::vector<std::unique_ptr<StateMachineBehaviour>>& Animator::BehavioursOf(int state) {
+  // States added to the controller after the start get their behaviours when first entered.
+  const std::vector<AnimatorStateDef>& states = runtime_->Base().states;
+  while (behaviours_.size() <= static_cast<size_t>(state)) {
+    AddBehavioursOf(states[behaviours_.size()]);
+  }
+  return behaviours_[static_cast<size_t>(state)];
 }
 
 Animator::Value* Animator::FindValue(int id) {
@@ -252,14 +262,14 @@ void Animator::ConsumeTriggers(size_t transition) {
 void Animator::EnterState(int state) {
   if (currentState_ >= 0) {
     Ref<Component> self(this);
-    for (auto& b : behaviours_[static_cast<size_t>(currentState_)]) {
+    for (auto& b : BehavioursOf(currentState_)) {
       b->OnStateExit(*this);
       if (!self) return;
     }
   }
   currentState_ = state;
   stateTime_ = 0.0f;
-  for (auto& b : behaviours_[static_cast<size_t>(state)]) b->OnStateEnter(*this);
+  for (auto& b : BehavioursOf(state)) b->OnStateEnter(*this);
   if (const AnimationClip* clip = CurrentClip()) SampleClip(*clip, 0.0f);
 }
 

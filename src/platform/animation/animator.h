@@ -92,6 +92,9 @@ class Animator final : public Component {
   void EnsureStarted();
   void BuildParameters();
   void BuildBehaviours();
+  void AddBehavioursOf(const AnimatorStateDef& state);
+  // The behaviours of `state`, made first for states the controller gained while playing.
+  std::vector<std::unique_ptr<StateMachineBehaviour>>& BehavioursOf(int state);
   // Looks the machine's names up again when its states or transitions were added to.
   void ResolveTransitions(const AnimatorController& base);
   int ValueIndex(std::string_view parameter) const;
