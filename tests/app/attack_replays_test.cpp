@@ -78,6 +78,7 @@ class AttackReplays : public ::testing::Test {
     std::vector<Ref<BreakableObjects::BreakableObject>> breakables;
     std::vector<bool> broken;
     int ended = -1;
+    size_t seenEvents = 0;
     for (int frame = 0; frame < kMaxFrames && (ended < 0 || frame < ended + 120); ++frame) {
       engine.StepFrames(1, 1.0 / 60.0);
       LevelBase* level = LevelsManager::Instance().CurrentLevel();
@@ -106,7 +107,8 @@ class AttackReplays : public ::testing::Test {
       run.targeted |= targeting;
       run.frozeWhileTargeting |= targeting && Time::TimeScale() == 0.0f;
       run.lowestTimeScale = std::min(run.lowestTimeScale, Time::TimeScale());
-      for (const AnalyticsEvent& event : events_->Events()) {
+      for (; seenEvents < events_->Events().size(); ++seenEvents) {
+        const AnalyticsEvent& event = events_->Events()[seenEvents];
         const AnalyticsValue* value = event.parameters.Find("level");
         if (event.name == "level_start" && value) run.level = value->Text();
         const AnalyticsValue* won = event.parameters.Find("result");

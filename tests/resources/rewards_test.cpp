@@ -70,7 +70,7 @@ TEST_F(RewardsTest, ACoinRewardShowsTheIconOfTheCurrencyOnTheHandlerTemplate) {
   const nlohmann::json data = R"({
     "components": [{"type": "MainMoneyHandler", "fields": {"_currencyData": {"asset": "Test/Coins"}}}]
   })"_json;
-  AddTestTemplate("Prefabs/MainMoneyHandler", data);
+  AddTemplate("Prefabs/MainMoneyHandler", data);
 
   MainCurrencyRewardSO reward;
   EXPECT_EQ(reward.Sprite(), iconPtr);

@@ -45,17 +45,6 @@ class GameTest : public ::testing::Test {
   // "Prefabs/Characters") into the test's assets, so they load as in the game.
   void UseShipped(std::initializer_list<const char*> paths);
 
-  // Registers `data` (the template file format) as the in-memory template at `path`.
-  static const platform::GameObject* AddTemplate(const std::string& path,
-                                                 const nlohmann::json& data) {
-    return AddTestTemplate(path, data);
-  }
-  // A live copy of the object tree described by `data`, under `parent` when given.
-  static platform::GameObject* Spawn(const nlohmann::json& data,
-                                     platform::Transform* parent = nullptr) {
-    return SpawnFromData(data, parent);
-  }
-
   void Frames(int count) { engine.StepFrames(count, kFrame); }
   // Steps frames until `done` holds, at most `maxFrames`; false when it never did.
   template <class Predicate>

@@ -7,7 +7,7 @@
 #include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
 
-platform::GameObject* AddTestTemplate(const std::string& path, const nlohmann::json& data) {
+platform::GameObject* AddTemplate(const std::string& path, const nlohmann::json& data) {
   platform::LoadContext ctx(path + ".json");
   platform::GameObject* root =
       platform::AssetLoader::ReadTemplate(path, data, platform::Resources::TemplateScene(), ctx);
@@ -16,9 +16,8 @@ platform::GameObject* AddTestTemplate(const std::string& path, const nlohmann::j
   return root;
 }
 
-platform::GameObject* SpawnFromData(const nlohmann::json& data, platform::Transform* parent) {
+platform::GameObject* Spawn(const nlohmann::json& data, platform::Transform* parent) {
   static int spawned = 0;  // a path of its own for each, so no template replaces another
-  platform::GameObject* prototype =
-      AddTestTemplate("Test/Spawned" + std::to_string(++spawned), data);
+  platform::GameObject* prototype = AddTemplate("Test/Spawned" + std::to_string(++spawned), data);
   return prototype ? platform::Instantiate(*prototype, parent) : nullptr;
 }

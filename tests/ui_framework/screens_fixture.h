@@ -123,7 +123,7 @@ class ScreensTest : public ::testing::Test {
     nlohmann::json data = {{"name", "ScreensManager"},
                            {"components", {{{"type", "ScreensManager"}, {"fields", fields}}}},
                            {"children", {{{"name", "Screens"}, {"id", 1}}}}};
-    AddTestTemplate("Prefabs/ScreensManager", data);
+    AddTemplate("Prefabs/ScreensManager", data);
     return ScreensManager::Instance();
   }
 

@@ -70,11 +70,6 @@ class GameUiTest : public ::testing::Test {
     return LevelsManager::Instance();
   }
 
-  // Registers a template built from `data` (the format of template files) under `path`.
-  static void AddTemplate(const std::string& path, const nlohmann::json& data) {
-    AddTestTemplate(path, data);
-  }
-
   int EventCount(const std::string& name) const {
     int count = 0;
     for (const auto& event : analytics->Events()) count += event.name == name ? 1 : 0;

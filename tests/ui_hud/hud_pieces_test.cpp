@@ -192,15 +192,15 @@ TEST_F(HudTest, TheBulletRowGrowsForTheMagazineNeverShrinksAndMarksSpentBullets)
   const platform::Sprite* spentSprite = spent.get();
   platform::Resources::AddAsset("Sprites/Loaded", std::move(loaded));
   platform::Resources::AddAsset("Sprites/Spent", std::move(spent));
-  ReadTemplate("Prefabs/Hud/Bullet", {{"name", "Bullet"},
-                                      {"components",
-                                       {RectAt(0, 0),
-                                        {{"type", "Image"}, {"id", 1}},
-                                        {{"type", "BulletUiElement"},
-                                         {"fields",
-                                          {{"_bulletImage", {{"ref", 1}}},
-                                           {"_activeSprite", {{"asset", "Sprites/Loaded"}}},
-                                           {"_disabledSprite", {{"asset", "Sprites/Spent"}}}}}}}}});
+  AddTemplate("Prefabs/Hud/Bullet", {{"name", "Bullet"},
+                                     {"components",
+                                      {RectAt(0, 0),
+                                       {{"type", "Image"}, {"id", 1}},
+                                       {{"type", "BulletUiElement"},
+                                        {"fields",
+                                         {{"_bulletImage", {{"ref", 1}}},
+                                          {"_activeSprite", {{"asset", "Sprites/Loaded"}}},
+                                          {"_disabledSprite", {{"asset", "Sprites/Spent"}}}}}}}}});
   platform::GameObject* hud = SpawnUnderCanvas(
       {{{"name", "Targeting"},
         {"components",
@@ -268,30 +268,29 @@ class TimingBarTest : public HudTest {
                       {SuccessfulActionType::Bad, 1.0f}};
     settings = table.get();
     platform::Resources::AddAsset("Settings/TestGrades", std::move(table));
-    ReadTemplate(
-        "Prefabs/Screens/TimingScreen",
-        {{"name", "TimingScreen"},
-         {"id", 5},
-         {"components", {FullRect(), {{"type", "Canvas"}}, {{"type", "ScreenBase"}}}},
-         {"children",
-          {{{"name", "Bar"},
-            {"id", 1},
-            {"components",
-             {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {400, 40}}}}},
-              {{"type", "SuccessfulActionUiController"},
-               {"fields",
-                {{"rootScreen", {{"ref", 5}}},
-                 {"arrowRootRect", {{"ref", 1}}},
-                 {"arrowTransform", {{"ref", 2}}},
-                 {"settings", {{"asset", "Settings/TestGrades"}}},
-                 {"runDuration", 2.0},
-                 {"stopEventKey", "TimingStopped"}}}}}},
-            {"children",
-             {{{"name", "Arrow"},
-               {"id", 2},
-               {"components",
-                {{{"type", "RectTransform"},
-                  {"fields", {{"anchorMin", {0, 0.5}}, {"anchorMax", {0, 0.5}}}}}}}}}}}}}});
+    AddTemplate("Prefabs/Screens/TimingScreen",
+                {{"name", "TimingScreen"},
+                 {"id", 5},
+                 {"components", {FullRect(), {{"type", "Canvas"}}, {{"type", "ScreenBase"}}}},
+                 {"children",
+                  {{{"name", "Bar"},
+                    {"id", 1},
+                    {"components",
+                     {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {400, 40}}}}},
+                      {{"type", "SuccessfulActionUiController"},
+                       {"fields",
+                        {{"rootScreen", {{"ref", 5}}},
+                         {"arrowRootRect", {{"ref", 1}}},
+                         {"arrowTransform", {{"ref", 2}}},
+                         {"settings", {{"asset", "Settings/TestGrades"}}},
+                         {"runDuration", 2.0},
+                         {"stopEventKey", "TimingStopped"}}}}}},
+                    {"children",
+                     {{{"name", "Arrow"},
+                       {"id", 2},
+                       {"components",
+                        {{{"type", "RectTransform"},
+                          {"fields", {{"anchorMin", {0, 0.5}}, {"anchorMax", {0, 0.5}}}}}}}}}}}}}});
     EventsManager::Instance().Subscribe("TimingStopped", &listener, false);
   }
   void TearDown() override { EventsManager::Instance().Unsubscribe("TimingStopped", &listener); }

@@ -99,11 +99,11 @@ class GameFlowTest : public ResultsTest {
     AddAsset("Settings/TestGame",
              {{"type", "GameSettings"},
               {"fields", {{"_mainCurrencyPerSpin", 10}, {"_mainCurrencyPerKill", 5}}}});
-    ReadTemplate("Prefabs/GameManager",
-                 {{"name", "GameManager"},
-                  {"components",
-                   {{{"type", "GameManager"},
-                     {"fields", {{"_gameSettings", {{"asset", "Settings/TestGame"}}}}}}}}});
+    AddTemplate("Prefabs/GameManager",
+                {{"name", "GameManager"},
+                 {"components",
+                  {{{"type", "GameManager"},
+                    {"fields", {{"_gameSettings", {{"asset", "Settings/TestGame"}}}}}}}}});
   }
 
   // The game's start: the game manager makes the first level, which shows the menu.
@@ -196,35 +196,35 @@ class GameFlowTest : public ResultsTest {
   }
 
   static void MakeScreens() {
-    ReadTemplate("Prefabs/Screens/UniversalScreen", HeaderTemplate());
-    ReadTemplate("Prefabs/Screens/MenuScreen",
-                 ScreenRoot("MenuScreen", nlohmann::json::object(), nlohmann::json::array()));
-    ReadTemplate(
+    AddTemplate("Prefabs/Screens/UniversalScreen", HeaderTemplate());
+    AddTemplate("Prefabs/Screens/MenuScreen",
+                ScreenRoot("MenuScreen", nlohmann::json::object(), nlohmann::json::array()));
+    AddTemplate(
         "Prefabs/Screens/UiBlocker",
         ScreenRoot("UiBlocker", nlohmann::json::object(),
                    {{{"name", "Cover"}, {"components", {FullRect(), {{"type", "Image"}}}}}}));
-    ReadTemplate("Prefabs/Screens/ResultWinScreen",
-                 ScreenRoot("ResultWinScreen",
-                            {{"_nextButton", {{"ref", 10}}},
-                             {"_adButton", {{"ref", 11}}},
-                             {"_spinImagePoint", {{"ref", 12}}},
-                             {"_killImagePoint", {{"ref", 13}}},
-                             {"_spinCurrencyText", {{"ref", 14}}},
-                             {"_spinCountText", {{"ref", 15}}},
-                             {"_killCurrencyText", {{"ref", 16}}},
-                             {"_killCountText", {{"ref", 17}}}},
-                            {ButtonAt("Next", 10, 0, -600),
-                             ButtonAt("Ad", 11, 0, -400),
-                             {{"name", "SpinPoint"}, {"id", 12}, {"components", {RectAt(-200, 0)}}},
-                             {{"name", "KillPoint"}, {"id", 13}, {"components", {RectAt(200, 0)}}},
-                             TextAt("SpinReward", 14, -200, 100),
-                             TextAt("SpinCount", 15, -200, 200),
-                             TextAt("KillReward", 16, 200, 100),
-                             TextAt("KillCount", 17, 200, 200),
-                             LevelNumber()}));
-    ReadTemplate("Prefabs/Screens/ResultLoseScreen",
-                 ScreenRoot("ResultLoseScreen", {{"_nextButton", {{"ref", 10}}}},
-                            {ButtonAt("Next", 10, 0, -600), LevelNumber()}));
+    AddTemplate("Prefabs/Screens/ResultWinScreen",
+                ScreenRoot("ResultWinScreen",
+                           {{"_nextButton", {{"ref", 10}}},
+                            {"_adButton", {{"ref", 11}}},
+                            {"_spinImagePoint", {{"ref", 12}}},
+                            {"_killImagePoint", {{"ref", 13}}},
+                            {"_spinCurrencyText", {{"ref", 14}}},
+                            {"_spinCountText", {{"ref", 15}}},
+                            {"_killCurrencyText", {{"ref", 16}}},
+                            {"_killCountText", {{"ref", 17}}}},
+                           {ButtonAt("Next", 10, 0, -600),
+                            ButtonAt("Ad", 11, 0, -400),
+                            {{"name", "SpinPoint"}, {"id", 12}, {"components", {RectAt(-200, 0)}}},
+                            {{"name", "KillPoint"}, {"id", 13}, {"components", {RectAt(200, 0)}}},
+                            TextAt("SpinReward", 14, -200, 100),
+                            TextAt("SpinCount", 15, -200, 200),
+                            TextAt("KillReward", 16, 200, 100),
+                            TextAt("KillCount", 17, 200, 200),
+                            LevelNumber()}));
+    AddTemplate("Prefabs/Screens/ResultLoseScreen",
+                ScreenRoot("ResultLoseScreen", {{"_nextButton", {{"ref", 10}}}},
+                           {ButtonAt("Next", 10, 0, -600), LevelNumber()}));
   }
 
   // The manager as the game's data sets it up, on the screens at the usual paths.
@@ -232,7 +232,7 @@ class GameFlowTest : public ResultsTest {
     nlohmann::json listed = {{{"template", "Prefabs/Screens/MenuScreen"}},
                              {{"template", "Prefabs/Screens/ResultWinScreen"}},
                              {{"template", "Prefabs/Screens/ResultLoseScreen"}}};
-    ReadTemplate(
+    AddTemplate(
         "Prefabs/ScreensManager",
         {{"name", "ScreensManager"},
          {"components",
@@ -268,15 +268,15 @@ class GameFlowTest : public ResultsTest {
   }
 
   static void MakeLevels() {
-    ReadTemplate("Prefabs/Levels/LevelA", LevelTemplate("LevelA"));
-    ReadTemplate("Prefabs/Levels/LevelB", LevelTemplate("LevelB"));
+    AddTemplate("Prefabs/Levels/LevelA", LevelTemplate("LevelA"));
+    AddTemplate("Prefabs/Levels/LevelB", LevelTemplate("LevelB"));
     AddAsset("Settings/TestLevels",
              {{"type", "LevelsSettings"},
               {"fields",
                {{"_levels",
                  {{{"LevelTemplate", {{"template", "Prefabs/Levels/LevelA"}}}},
                   {{"LevelTemplate", {{"template", "Prefabs/Levels/LevelB"}}}}}}}}});
-    ReadTemplate(
+    AddTemplate(
         "Prefabs/LevelsManager",
         {{"name", "LevelsManager"},
          {"components",

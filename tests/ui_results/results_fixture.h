@@ -90,12 +90,6 @@ class ResultsTest : public ::testing::Test {
 
   void Run(float seconds) { engine_->StepFrames(static_cast<int>(std::lround(seconds * 60.0f))); }
 
-  // A live copy of the object tree described by `data` (the format of template files).
-  static platform::GameObject* Spawn(const nlohmann::json& data) { return SpawnFromData(data); }
-  static platform::GameObject* ReadTemplate(const std::string& path, const nlohmann::json& data) {
-    return AddTestTemplate(path, data);
-  }
-
   // Plays of the landing sound logged since `log` began.
   static int LandingSounds(const platform::LogCapture& log) {
     int count = 0;
@@ -138,12 +132,12 @@ class ResultsTest : public ::testing::Test {
 
  private:
   static void MakeCoinTemplate() {
-    ReadTemplate("Prefabs/Coin",
-                 {{"name", "Coin"},
-                  {"components",
-                   {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {40, 40}}}}},
-                    {{"type", "Image"}},
-                    {{"type", "CurrencyUiObject"}}}}});
+    AddTemplate("Prefabs/Coin",
+                {{"name", "Coin"},
+                 {"components",
+                  {{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {40, 40}}}}},
+                   {{"type", "Image"}},
+                   {{"type", "CurrencyUiObject"}}}}});
   }
 
   TempFolder saveFolder_;

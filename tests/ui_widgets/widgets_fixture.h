@@ -54,8 +54,6 @@ class WidgetsTest : public ::testing::Test {
     return component;
   }
 
-  // A live copy of the object tree described by `data` (the format of template files).
-  platform::GameObject* Spawn(const nlohmann::json& data) { return SpawnFromData(data); }
   // A root canvas with a ray caster, holding `children`.
   static nlohmann::json CanvasWith(nlohmann::json children) {
     return {{"name", "Canvas"},
