@@ -9,6 +9,7 @@
 #include "platform/assets/resources.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/storage/storage_system.h"
+#include "support/level_pieces.h"
 
 namespace fs = std::filesystem;
 
@@ -56,10 +57,7 @@ Player* GameTest::CreateLevel(const platform::GameObject* levelTemplate) {
   auto settings = std::make_unique<LevelsSettings>();
   settings->SetLevels({}, {LevelInfo{levelTemplate}});
   platform::Resources::AddAsset("Test/LevelsSettings", std::move(settings));
-  Spawn({{"name", "LevelsManager"},
-         {"components",
-          {{{"type", "LevelsManager"},
-            {"fields", {{"_currentLevelsSettings", {{"asset", "Test/LevelsSettings"}}}}}}}}});
+  Spawn(LevelsManagerData("Test/LevelsSettings"));
   LevelsManager::Instance().CreateLevel();
   level = LevelsManager::Instance().CurrentLevel();
   EXPECT_NE(level, nullptr);

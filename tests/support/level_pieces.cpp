@@ -49,6 +49,13 @@ nlohmann::json InputPiece(int id) {
   return {{"name", "Input"}, {"id", id}, {"components", {{{"type", "InputController"}}}}};
 }
 
+nlohmann::json LevelsManagerData(const std::string& settingsPath) {
+  return {{"name", "LevelsManager"},
+          {"components",
+           {{{"type", "LevelsManager"},
+             {"fields", {{"_currentLevelsSettings", {{"asset", settingsPath}}}}}}}}};
+}
+
 nlohmann::json TestRider(int idBase, double centerHeight) {
   nlohmann::json rider = nlohmann::json::parse(R"({
     "name": "Player", "layer": "Character",

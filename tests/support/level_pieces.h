@@ -15,6 +15,8 @@ nlohmann::json Box(const std::string& name, const char* layer, platform::Vector3
 nlohmann::json Ground(float z0, float z1, const char* layer = "Ground");
 // The object "Input" with the level's input controller.
 nlohmann::json InputPiece(int id);
+// The object "LevelsManager" playing the levels of the settings asset at `settingsPath`.
+nlohmann::json LevelsManagerData(const std::string& settingsPath);
 
 // The rider as the level tests build it, before a test suite adds its gun, visuals or
 // controllers. Its box (0.5 x 1.2 x 0.8, 1 kg, frictionless, no rotation) rests on y = 0; it

@@ -25,6 +25,7 @@
 #include "platform/ui/register_ui_types.h"
 #include "platform/ui/ui_system.h"
 #include "storage/temp_folder.h"
+#include "support/level_pieces.h"
 #include "support/test_templates.h"
 #include "ui/framework/register_ui_framework_types.h"
 #include "ui/framework/screens_manager.h"
@@ -61,12 +62,7 @@ class GameUiTest : public ::testing::Test {
     auto settings = std::make_unique<LevelsSettings>();
     settings->SetLevels({}, {LevelInfo{level}});
     platform::Resources::AddAsset("Settings/TestLevels", std::move(settings));
-    AddTemplate(
-        "Prefabs/LevelsManager",
-        {{"name", "LevelsManager"},
-         {"components",
-          {{{"type", "LevelsManager"},
-            {"fields", {{"_currentLevelsSettings", {{"asset", "Settings/TestLevels"}}}}}}}}});
+    AddTemplate("Prefabs/LevelsManager", LevelsManagerData("Settings/TestLevels"));
     return LevelsManager::Instance();
   }
 

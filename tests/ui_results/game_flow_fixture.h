@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "resources/main_money_handler.h"
 #include "results_fixture.h"
+#include "support/level_pieces.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/menu_screen.h"
 #include "ui/game/register_ui_game_types.h"
@@ -276,12 +277,7 @@ class GameFlowTest : public ResultsTest {
                {{"_levels",
                  {{{"LevelTemplate", {{"template", "Prefabs/Levels/LevelA"}}}},
                   {{"LevelTemplate", {{"template", "Prefabs/Levels/LevelB"}}}}}}}}});
-    AddTemplate(
-        "Prefabs/LevelsManager",
-        {{"name", "LevelsManager"},
-         {"components",
-          {{{"type", "LevelsManager"},
-            {"fields", {{"_currentLevelsSettings", {{"asset", "Settings/TestLevels"}}}}}}}}});
+    AddTemplate("Prefabs/LevelsManager", LevelsManagerData("Settings/TestLevels"));
   }
 };
 
