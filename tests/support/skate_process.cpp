@@ -17,7 +17,7 @@ SkateOutcome RunSkate(const std::filesystem::path& workDir, const std::string& e
                       const std::string& arguments) {
   std::filesystem::create_directories(workDir);
   std::filesystem::path out = workDir / "stdout.txt", err = workDir / "stderr.txt";
-  std::string command = environment + " " + std::string(SKATE_BINARY_DIR) + "/app/skate " +
+  std::string command = environment + " " + std::string(SKATE_BINARY_DIR) + "/skate " +
                         arguments + " > " + out.string() + " 2> " + err.string() + " < /dev/null";
   int status = std::system(command.c_str());
   SkateOutcome run;

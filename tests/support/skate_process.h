@@ -12,7 +12,7 @@ struct SkateOutcome {
 
 std::string ReadWholeFile(const std::filesystem::path& file);
 
-// Runs build/app/skate with `arguments` (and `environment`, "NAME=value ...", for the game
+// Runs build/skate with `arguments` (and `environment`, "NAME=value ...", for the game
 // only), its output captured in files of `workDir`.
 SkateOutcome RunSkate(const std::filesystem::path& workDir, const std::string& environment,
                       const std::string& arguments);

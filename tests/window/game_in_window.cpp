@@ -51,7 +51,7 @@ GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::pat
         "SDL's offscreen driver instead\n");
     command += "SDL_VIDEODRIVER=offscreen ";
   }
-  command += Quoted(std::string(SKATE_BINARY_DIR) + "/app/skate");
+  command += Quoted(std::string(SKATE_BINARY_DIR) + "/skate");
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   const fs::path err = workDir / "stderr.txt";
   command += " > /dev/null 2> " + Quoted(err.string()) + " < /dev/null";
