@@ -17,7 +17,8 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n";
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "             [--state-hash] [--state-hash-every N]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -71,6 +72,12 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
                            std::string(v) + "'");
         }
       }
+    } else if (arg == "--state-hash") {
+      o.stateHash = true;
+    } else if (arg == "--state-hash-every") {
+      count(o.stateHashEvery);
+      if (o.stateHashEvery == 0) errors.push_back("--state-hash-every needs at least 1 frame");
+      o.stateHash = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -19,6 +19,9 @@ struct RunOptions {
   bool validate = false;
   std::optional<std::string> assetsDir;
   bool quiet = false;
+  // Print the hash of the simulated state after the last frame, and every N frames.
+  bool stateHash = false;
+  std::optional<int> stateHashEvery;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
   bool help = false;

@@ -13,12 +13,16 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+std::string SkateCommand() {
+  return std::string(SKATE_EMULATOR) + " " + SKATE_BINARY_DIR + "/skate";
+}
+
 SkateOutcome RunSkate(const std::filesystem::path& workDir, const std::string& environment,
                       const std::string& arguments) {
   std::filesystem::create_directories(workDir);
   std::filesystem::path out = workDir / "stdout.txt", err = workDir / "stderr.txt";
-  std::string command = environment + " " + std::string(SKATE_BINARY_DIR) + "/skate " +
-                        arguments + " > " + out.string() + " 2> " + err.string() + " < /dev/null";
+  std::string command = environment + " " + SkateCommand() + " " + arguments + " > " +
+                        out.string() + " 2> " + err.string() + " < /dev/null";
   int status = std::system(command.c_str());
   SkateOutcome run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -12,6 +12,10 @@ struct SkateOutcome {
 
 std::string ReadWholeFile(const std::filesystem::path& file);
 
+// The shell words that start the built game binary: its path, behind the emulator that runs it
+// when the build is for another processor.
+std::string SkateCommand();
+
 // Runs build/skate with `arguments` (and `environment`, "NAME=value ...", for the game
 // only), its output captured in files of `workDir`.
 SkateOutcome RunSkate(const std::filesystem::path& workDir, const std::string& environment,

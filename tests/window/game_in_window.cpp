@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/skate_process.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,7 +53,7 @@ GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::pat
         "SDL's offscreen driver instead\n");
     command += "SDL_VIDEODRIVER=offscreen ";
   }
-  command += Quoted(std::string(SKATE_BINARY_DIR) + "/skate");
+  command += SkateCommand();
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   const fs::path err = workDir / "stderr.txt";
   command += " > /dev/null 2> " + Quoted(err.string()) + " < /dev/null";
