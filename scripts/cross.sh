@@ -36,4 +36,5 @@ cmake --build "$build" --parallel "$(nproc)"
 exclude=()
 [[ $all == on ]] || exclude=(-E '^GameScreenshots\.')
 cd "$build"
-SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)" --timeout 900 "${exclude[@]}"
+# llvmpipe under the emulator draws textured quads as the clear colour; softpipe draws them.
+GALLIUM_DRIVER=softpipe SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)" --timeout 900 "${exclude[@]}"
