@@ -12,12 +12,24 @@ bool ParseNumber(const char* text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "WIDTHxHEIGHT", both from 1 to 16384.
+bool ParseSize(const std::string& text, ScreenSize& out) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const std::string width = text.substr(0, x);
+  const std::string height = text.substr(x + 1);
+  if (!ParseNumber(width.c_str(), out.width) || !ParseNumber(height.c_str(), out.height)) {
+    return false;
+  }
+  return out.width >= 1 && out.height >= 1 && out.width <= 16384 && out.height <= 16384;
+}
+
 }  // namespace
 
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet]\n";
+         "             [--assets DIR] [--size WxH] [--quiet]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -59,6 +71,16 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       if (const char* v = value("a file")) o.screenshot = v;
     } else if (arg == "--assets") {
       if (const char* v = value("a folder")) o.assetsDir = v;
+    } else if (arg == "--size") {
+      if (const char* v = value("a size such as 1080x1920")) {
+        ScreenSize size;
+        if (ParseSize(v, size)) {
+          o.size = size;
+        } else {
+          errors.push_back("--size needs WIDTHxHEIGHT in pixels (1 to 16384), such as 1080x1920, not '" +
+                           std::string(v) + "'");
+        }
+      }
     } else if (arg == "--print-events") {
       o.printEvents = true;
     } else if (arg == "--validate") {

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+// A screen's size in pixels.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
 // What the game binary was asked to do (see README: "The game binary").
 struct RunOptions {
   bool headless = false;
@@ -16,6 +22,7 @@ struct RunOptions {
   std::optional<std::string> screenshot;
   bool validate = false;
   std::optional<std::string> assetsDir;
+  std::optional<ScreenSize> size;
   bool quiet = false;
   bool help = false;
 
