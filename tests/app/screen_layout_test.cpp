@@ -100,12 +100,16 @@ class ScreenLayout : public ::testing::TestWithParam<Shape> {
       if (!hint || std::ranges::count(hintsSeen, hint->gameObject()->Name())) continue;
       hintsSeen.push_back(hint->gameObject()->Name());
       engine->StepFrames(1);
-      EXPECT_TRUE(Check()
-                      .Elements(*game->transform(), {"Hud/LevelProgress", "TimingBar"})
-                      .Elements(*hint, {"Message", "Ripple"})
-                      .Area("rider", RiderOnScreen())
-                      .Holds())
-          << "the " << hintsSeen.back() << " hint";
+      LayoutCheck check = Check();
+      check.Elements(*game->transform(), {"Hud/LevelProgress", "TimingBar"})
+          .Elements(*hint, {"Message", "Ripple"})
+          .Area("rider", RiderOnScreen());
+      // The pause button is away during an attack.
+      if (Transform* pause = game->transform()->Find("Hud/PauseButton");
+          pause && pause->gameObject()->ActiveInHierarchy()) {
+        check.Element(*game->transform(), "Hud/PauseButton");
+      }
+      EXPECT_TRUE(check.Holds()) << "the " << hintsSeen.back() << " hint";
     }
     return hintsSeen;
   }
@@ -158,12 +162,24 @@ TEST_P(ScreenLayout, MenuRidingHintAndWinScreen) {
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(Check()
                   .Elements(*menu->transform(),
-                            {"SafeArea/Title", "SafeArea/LevelNumber", "SafeArea/StartButton"})
+                            {"SafeArea/Title", "SafeArea/LevelNumber", "SafeArea/StartButton",
+                             "SafeArea/SettingsButton"})
                   .Area("rider", RiderOnScreen())
                   .Holds())
       << "the menu";
 
-  // The replay's first tap starts the run; the first level has one hint, at the barrier.
+  // The replay's first tap starts the run; the timing bar explains itself at first.
+  ASSERT_TRUE(RunUntil([&] { return Screens().GetCurrentScreen<GameScreen>() != nullptr; }, 120));
+  engine->StepFrames(30);
+  auto* game = Screens().GetCurrentScreen<GameScreen>();
+  EXPECT_TRUE(Check()
+                  .Elements(*game->transform(), {"Hud/LevelProgress", "Hud/PauseButton",
+                                                 "TimingBar/Hint", "TimingBar"})
+                  .Area("rider", RiderOnScreen())
+                  .Holds())
+      << "the start of the run";
+
+  // The first level has one hint, at the barrier.
   EXPECT_EQ(CheckHintsUntilTheWin(1500), std::vector<std::string>{"Barrier"});
   auto* win = Screens().GetCurrentScreen<ResultWinScreen>();
   ASSERT_NE(win, nullptr) << "the replay did not win";

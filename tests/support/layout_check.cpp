@@ -1,11 +1,15 @@
 #include "support/layout_check.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
+#include "platform/render/font_library.h"
+#include "platform/render/text_layout.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -14,6 +18,36 @@ constexpr float kSlack = 1.0f;
 std::string Describe(const platform::Rect& r) {
   std::ostringstream out;
   out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+  return out.str();
+}
+
+// The game's font, loaded once for every check.
+platform::FontLibrary& Fonts() {
+  static platform::FontLibrary* fonts = [] {
+    auto* library = new platform::FontLibrary();
+    library->Load(platform::kDefaultFontPath);
+    return library;
+  }();
+  return *fonts;
+}
+
+// Why the text does not fit its rectangle as drawn (wrapped lines that run below it, a line
+// wider than it), or nothing.
+std::optional<std::string> TextOverflow(platform::Text& text, platform::RectTransform& rect,
+                                        const platform::Rect& onScreen) {
+  const platform::Rect local = rect.Rect();
+  if (text.GetText().empty() || !(local.width > 0.0f)) return std::nullopt;
+  const float scale = onScreen.width / local.width;  // screen pixels per unit, as drawn
+  platform::TextStyle style;
+  style.size = float(text.FontSize()) * scale;
+  style.wrap = text.Wrap();
+  const platform::Vector2 size =
+      platform::TextLayout(Fonts()).Measure(text.GetText(), style, onScreen.width);
+  if (size.x <= onScreen.width + kSlack && size.y <= onScreen.height + kSlack) {
+    return std::nullopt;
+  }
+  std::ostringstream out;
+  out << "'" << text.GetText() << "' needs " << size.x << " x " << size.y;
   return out.str();
 }
 
@@ -28,10 +62,26 @@ LayoutCheck& LayoutCheck::Element(platform::Transform& root, const std::string& 
     problems_.push_back(name + " is not shown");
   } else if (auto* rect = found->gameObject()->GetComponent<platform::RectTransform>()) {
     placed_.push_back({name, rect->ScreenRect()});
+    CheckTexts(*found, name);
   } else {
     problems_.push_back(name + " has no RectTransform");
   }
   return *this;
+}
+
+void LayoutCheck::CheckTexts(platform::Transform& node, const std::string& name) {
+  if (!node.gameObject()->ActiveInHierarchy()) return;
+  auto* text = node.gameObject()->GetComponent<platform::Text>();
+  auto* rect = node.gameObject()->GetComponent<platform::RectTransform>();
+  if (text && text->Enabled() && rect) {
+    const platform::Rect onScreen = rect->ScreenRect();
+    if (std::optional<std::string> overflow = TextOverflow(*text, *rect, onScreen)) {
+      problems_.push_back(name + " " + Describe(onScreen) + ": " + *overflow);
+    }
+  }
+  for (platform::Transform* child : node.Children()) {
+    CheckTexts(*child, name + "/" + child->gameObject()->Name());
+  }
 }
 
 LayoutCheck& LayoutCheck::Elements(platform::Transform& root,

@@ -22,8 +22,10 @@ class Transform;
 //                   .Area("rider", riderRect)
 //                   .Holds());
 //
-// A path that finds nothing, or an object that is not shown (inactive in the hierarchy),
-// fails the check by name, so a renamed element cannot pass unseen.
+// The texts of an element and of everything shown below it must also fit as drawn: wrapped lines that run out of the
+// rectangle, or a line wider than it, would spill over its neighbours. A path that finds
+// nothing, or an object that is not shown (inactive in the hierarchy), fails the check by
+// name, so a renamed element cannot pass unseen.
 class LayoutCheck {
  public:
   explicit LayoutCheck(platform::Vector2 screenSize) : screen_(screenSize) {}
@@ -36,6 +38,8 @@ class LayoutCheck {
   ::testing::AssertionResult Holds() const;
 
  private:
+  void CheckTexts(platform::Transform& node, const std::string& name);
+
   struct Placed {
     std::string name;
     platform::Rect rect;
