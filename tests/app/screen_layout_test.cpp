@@ -29,8 +29,11 @@
 #include "ui/framework/screens_manager.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/menu_screen.h"
+#include "ui/game/pause_popup.h"
+#include "ui/game/quit_popup.h"
 #include "ui/game/result_lose_screen.h"
 #include "ui/game/result_win_screen.h"
+#include "ui/game/settings_popup.h"
 #include "ui/game/universal_screen.h"
 
 using namespace platform;
@@ -214,6 +217,32 @@ TEST_P(ScreenLayout, LoseScreen) {
                   .Elements(*lose->transform(),
                             {"SafeArea/Title", "SafeArea/LevelNumber", "SafeArea/NextButton"})
                   .Holds());
+}
+
+// Each popup, shown over a run.
+TEST_P(ScreenLayout, Popups) {
+  Play("first-level-win.txt");
+  ASSERT_TRUE(RunUntil([&] { return Screens().GetCurrentScreen<GameScreen>() != nullptr; }, 120))
+      << "the replay's first tap starts the run";
+  auto check = [&](PopupBase* popup, const std::vector<std::string>& elements) {
+    ASSERT_NE(popup, nullptr);
+    engine->StepFrames(30);  // faded in
+    EXPECT_TRUE(LayoutCheck(ScreenSize()).Elements(*popup->transform(), elements).Holds())
+        << popup->ScreenName();
+    // The panel holds the popup's texts and lies on screen.
+    EXPECT_TRUE(LayoutCheck(ScreenSize()).Element(*popup->transform(), "SafeArea/Panel").Holds())
+        << popup->ScreenName();
+    Screens().HidePopup(popup, nullptr);
+    engine->StepFrames(30);
+  };
+  check(Screens().ShowPopup<PausePopup>(),
+        {"SafeArea/Title", "SafeArea/ResumeButton", "SafeArea/SoundButton",
+         "SafeArea/MusicButton", "SafeArea/MenuButton"});
+  check(Screens().ShowPopup<SettingsPopup>(),
+        {"SafeArea/Title", "SafeArea/SoundButton", "SafeArea/MusicButton",
+         "SafeArea/CloseButton"});
+  check(Screens().ShowPopup<QuitPopup>(),
+        {"SafeArea/Title", "SafeArea/QuitButton", "SafeArea/StayButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout, ::testing::ValuesIn(kShapes), ShapeName);

@@ -40,5 +40,9 @@ void GameScreen::OnLevelStateChanged(LevelState state) {
 }
 
 void GameScreen::OnPauseClicked() {
-  ScreensManager::Instance().ShowPopup<PausePopup>();
+  ScreensManager& screens = ScreensManager::Instance();
+  // A popup still fading out would not show again; the tap waits for the fade to end.
+  if (auto* pause = screens.GetScreen<PausePopup>(); pause && !pause->IsActive()) {
+    screens.ShowPopup(pause, nullptr);
+  }
 }
