@@ -31,8 +31,8 @@ LAYERS = [
 # Levels inside platform/, lowest first. A platform folder may include its own level and those
 # below; between folders of one level only the core may include each other both ways.
 PLATFORM_LEVELS = [
-    ("values", ["math", "log", "events"]),
-    ("core", ["engine", "scene", "routine"]),
+    ("values", ["math", "log"]),
+    ("core", ["engine", "scene", "routine", "events"]),
     ("services", ["assets", "tween", "physics_world", "audio", "network", "storage", "input",
                   "haptics", "analytics", "screen"]),
     ("bridges", ["physics", "animation", "particles", "render", "ui", "window", "ads"]),

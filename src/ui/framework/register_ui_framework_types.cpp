@@ -14,5 +14,5 @@ void RegisterUiFrameworkTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<UiBlocker>("UiBlocker");
   registry.RegisterComponent<MonetizationBaseScreen>("MonetizationBaseScreen");
   registry.RegisterComponent<ScreensManager>("ScreensManager");
-  StateMachineCustomBehaviour::Register();
+  StateMachineCustomBehaviour::Register(registry);
 }
