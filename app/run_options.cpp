@@ -29,7 +29,8 @@ bool ParseSize(const std::string& text, ScreenSize& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--size WxH] [--quiet]\n";
+         "             [--assets DIR] [--size WxH] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "             [--screen NAME]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -85,6 +86,16 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       o.printEvents = true;
     } else if (arg == "--validate") {
       o.validate = true;
+    } else if (arg == "--now") {
+      if (const char* v = value("a date and time")) {
+        o.now = platform::DateTime::ParseIso(v);
+        if (!o.now) {
+          errors.push_back("--now needs a local date and time such as 2027-01-05T10:00:00, not '" +
+                           std::string(v) + "'");
+        }
+      }
+    } else if (arg == "--screen") {
+      if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/date_time.h"
+
 // A screen's size in pixels.
 struct ScreenSize {
   int width = 0;
@@ -24,6 +26,10 @@ struct RunOptions {
   std::optional<std::string> assetsDir;
   std::optional<ScreenSize> size;
   bool quiet = false;
+  // The local date and time the run starts at (the wall clock then runs on the frame clock).
+  std::optional<platform::DateTime> now;
+  // The screen or popup (its class name) opened at the start instead of the menu.
+  std::optional<std::string> screen;
   bool help = false;
 
   // Parses argv; every problem is one line in `errors`.

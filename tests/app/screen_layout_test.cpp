@@ -166,7 +166,7 @@ TEST_P(ScreenLayout, MenuRidingHintAndWinScreen) {
   EXPECT_TRUE(Check()
                   .Elements(*menu->transform(),
                             {"SafeArea/Title", "SafeArea/LevelNumber", "SafeArea/StartButton",
-                             "SafeArea/SettingsButton"})
+                             "SafeArea/SettingsButton", "SafeArea/RewardsButton"})
                   .Area("rider", RiderOnScreen())
                   .Holds())
       << "the menu";

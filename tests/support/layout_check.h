@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/math/vector2.h"
-#include "platform/render/rect.h"
+#include "platform/math/rect.h"
 
 namespace platform {
 class Transform;
