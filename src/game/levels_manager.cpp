@@ -31,6 +31,7 @@ void LevelsManager::CreateLevel() {
     platform::Destroy(level->gameObject());
   }
   _currentLevel = nullptr;
+  _isLevelFinished = false;
   if (!_currentLevelsSettings) {
     platform::Log::Error("LevelsManager has no levels settings");
     return;
@@ -70,6 +71,7 @@ void LevelsManager::FinishLevel(bool isWin) {
     platform::Log::Error("LevelsManager: no level to finish");
     return;
   }
+  _isLevelFinished = true;
   if (isWin) {
     float delay = _showWinScreenDelay;
     level->FinishLevel([delay] {

@@ -25,6 +25,7 @@
 #include "ui/game/menu_screen.h"
 #include "ui/game/pause_popup.h"
 #include "ui/game/quit_popup.h"
+#include "ui/game/result_lose_screen.h"
 #include "ui/game/settings_popup.h"
 #include "window_events.h"
 
@@ -190,6 +191,22 @@ TEST_F(PhoneControls, BackPausesARunAndResumesIt) {
   engine->StepFrames(40);
   EXPECT_EQ(Popup<PausePopup>(), nullptr);
   EXPECT_EQ(Popup<QuitPopup>(), nullptr);
+}
+
+// Once the run has ended its result screen is on its way: neither the pause button (gone)
+// nor the back button can leave it for the menu.
+TEST_F(PhoneControls, AFinishedRunCannotBePaused) {
+  StartRun();
+  auto* game = Screens().GetCurrentScreen<GameScreen>();
+  Transform* button = game->transform()->Find("Hud/PauseButton");
+  EXPECT_TRUE(button->gameObject()->ActiveSelf());
+  LevelsManager::Instance().FinishLevel(false);
+  engine->StepFrames(1);
+  EXPECT_FALSE(button->gameObject()->ActiveSelf());
+  Key(Key::Escape);
+  EXPECT_EQ(Popup<PausePopup>(), nullptr);
+  engine->StepFrames(90);
+  EXPECT_NE(Screens().GetCurrentScreen<ResultLoseScreen>(), nullptr);
 }
 
 // While coins fly into the header the UI is blocked; back must not close the blocker.

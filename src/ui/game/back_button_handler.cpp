@@ -5,7 +5,6 @@
 #include "ui/framework/ui_blocker.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/menu_screen.h"
-#include "ui/game/pause_popup.h"
 #include "ui/game/quit_popup.h"
 
 void BackButtonHandler::OnEnable() {
@@ -30,7 +29,7 @@ void BackButtonHandler::OnBackButton() {
   }
   if (auto* menu = screens.GetCurrentScreen<MenuScreen>(); menu && menu->IsActive()) {
     screens.ShowPopup<QuitPopup>();
-  } else if (auto* game = screens.GetCurrentScreen<GameScreen>(); game && game->IsActive()) {
-    screens.ShowPopup<PausePopup>();
+  } else if (auto* game = screens.GetCurrentScreen<GameScreen>()) {
+    game->Pause();
   }
 }

@@ -39,10 +39,23 @@ void GameScreen::OnLevelStateChanged(LevelState state) {
   for (SwitchableGameUiElement* element : _switchableGameUiElements) element->ApplyState(state);
 }
 
-void GameScreen::OnPauseClicked() {
+void GameScreen::Update() {
+  if (auto* button = _pauseButton.Get()) {
+    const bool running = !LevelsManager::Instance().IsLevelFinished();
+    if (button->gameObject()->ActiveSelf() != running) button->gameObject()->SetActive(running);
+  }
+}
+
+bool GameScreen::Pause() {
+  if (!IsActive() || LevelsManager::Instance().IsLevelFinished()) return false;
   ScreensManager& screens = ScreensManager::Instance();
   // A popup still fading out would not show again; the tap waits for the fade to end.
-  if (auto* pause = screens.GetScreen<PausePopup>(); pause && !pause->IsActive()) {
-    screens.ShowPopup(pause, nullptr);
-  }
+  auto* pause = screens.GetScreen<PausePopup>();
+  if (!pause || pause->IsActive()) return false;
+  screens.ShowPopup(pause, nullptr);
+  return true;
+}
+
+void GameScreen::OnPauseClicked() {
+  Pause();
 }

@@ -9,7 +9,7 @@
 #include "ui/game/switchable_game_ui_element.h"
 
 // The screen of the run: while shown, each HUD piece follows the current level's state; its
-// pause button opens the pause popup.
+// pause button opens the pause popup until the run has ended (the result screen is coming).
 class GameScreen : public ScreenBase {
  public:
   // Collects the HUD pieces of the screen once (pieces switched off at that moment are left
@@ -18,6 +18,9 @@ class GameScreen : public ScreenBase {
   // Follows the current level's state from now on, starting with the present one.
   void Show() override;
   void Hide(std::shared_ptr<ScreenBaseHideInfo> data) override;
+  void Update() override;
+  // Opens the pause popup while the run goes on; false when there is nothing to pause.
+  bool Pause();
 
   template <class F>
   static void Reflect(F& f) {
