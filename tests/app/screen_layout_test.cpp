@@ -46,8 +46,11 @@ struct Shape {
   int height;
 };
 
-const Shape kShapes[] = {{"Phone9x16", 1080, 1920}, {"TallPhone9x21", 1080, 2520},
-                         {"Landscape16x9", 1280, 720}};
+// The phone the layout is made for, a tall phone, a desktop window, and the shapes a window
+// can be dragged to on the way (square, ultra-wide).
+const Shape kShapes[] = {{"Phone9x16", 1080, 1920},   {"TallPhone9x21", 1080, 2520},
+                         {"Landscape16x9", 1280, 720}, {"Square", 900, 900},
+                         {"UltraWide21x9", 2520, 1080}};
 
 // The hint of the overlay that is up, or none.
 Transform* ShownHint(GameScreen& game) {
