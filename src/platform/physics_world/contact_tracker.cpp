@@ -1,8 +1,8 @@
-#include "platform/physics/contact_tracker.h"
+#include "platform/physics_world/contact_tracker.h"
 
 #include <algorithm>
 
-#include "platform/physics/bullet_world.h"
+#include "platform/physics_world/bullet_world.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/math/vector3.h"
-#include "platform/physics/layer_table.h"
-#include "platform/physics/physics_handles.h"
+#include "platform/physics_world/layer_table.h"
+#include "platform/physics_world/physics_handles.h"
 
 namespace platform {
 

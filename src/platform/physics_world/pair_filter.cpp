@@ -1,4 +1,4 @@
-#include "platform/physics/pair_filter.h"
+#include "platform/physics_world/pair_filter.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
-#include "platform/physics/bullet_world.h"
+#include "platform/physics_world/bullet_world.h"
 
 namespace platform {
 

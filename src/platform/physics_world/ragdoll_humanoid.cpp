@@ -1,4 +1,4 @@
-#include "platform/physics/ragdoll_humanoid.h"
+#include "platform/physics_world/ragdoll_humanoid.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/physics/physics_world.h"
+#include "platform/physics_world/physics_world.h"
 
 #include <cmath>
 #include <string>
 
 #include "platform/log/log.h"
-#include "platform/physics/bullet_world.h"
-#include "platform/physics/capsule_box_collision.h"
+#include "platform/physics_world/bullet_world.h"
+#include "platform/physics_world/capsule_box_collision.h"
 
 namespace platform {
 

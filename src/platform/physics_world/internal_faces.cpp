@@ -1,8 +1,8 @@
-#include "platform/physics/internal_faces.h"
+#include "platform/physics_world/internal_faces.h"
 
 #include <LinearMath/btAabbUtil2.h>
 
-#include "platform/physics/bullet_world.h"
+#include "platform/physics_world/bullet_world.h"
 
 namespace platform {
 

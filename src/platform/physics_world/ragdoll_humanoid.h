@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/ragdoll_puppet.h"
+#include "platform/physics_world/ragdoll_puppet.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/physics_handles.h"
+#include "platform/physics_world/physics_handles.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/collision_matrix.h"
+#include "platform/physics_world/collision_matrix.h"
 
 #include "platform/log/log.h"
 

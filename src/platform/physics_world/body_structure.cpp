@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
-#include "platform/physics/bullet_world.h"
+#include "platform/physics_world/bullet_world.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace platform {
 

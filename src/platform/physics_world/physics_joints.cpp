@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/log/log.h"
-#include "platform/physics/bullet_world.h"
+#include "platform/physics_world/bullet_world.h"
 
 namespace platform {
 

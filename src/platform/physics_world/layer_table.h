@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/physics/layer_mask.h"
+#include "platform/physics_world/layer_mask.h"
 
 namespace platform {
 

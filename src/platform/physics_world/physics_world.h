@@ -6,11 +6,11 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/collision_matrix.h"
-#include "platform/physics/physics_descs.h"
-#include "platform/physics/physics_events.h"
-#include "platform/physics/physics_handles.h"
-#include "platform/physics/physics_queries.h"
+#include "platform/physics_world/collision_matrix.h"
+#include "platform/physics_world/physics_descs.h"
+#include "platform/physics_world/physics_events.h"
+#include "platform/physics_world/physics_handles.h"
+#include "platform/physics_world/physics_queries.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics_world/physics_world.h"
 
 namespace platform {
 

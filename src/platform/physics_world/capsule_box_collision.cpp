@@ -1,4 +1,4 @@
-#include "platform/physics/capsule_box_collision.h"
+#include "platform/physics_world/capsule_box_collision.h"
 
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>

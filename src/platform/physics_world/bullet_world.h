@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/physics/bullet_convert.h"
-#include "platform/physics/contact_tracker.h"
-#include "platform/physics/internal_faces.h"
-#include "platform/physics/pair_filter.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/slot_pool.h"
+#include "platform/physics_world/bullet_convert.h"
+#include "platform/physics_world/contact_tracker.h"
+#include "platform/physics_world/internal_faces.h"
+#include "platform/physics_world/pair_filter.h"
+#include "platform/physics_world/physics_world.h"
+#include "platform/physics_world/slot_pool.h"
 
 namespace platform {
 

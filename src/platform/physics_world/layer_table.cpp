@@ -1,4 +1,4 @@
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/layer_table.h"
 
 #include "platform/log/log.h"
 

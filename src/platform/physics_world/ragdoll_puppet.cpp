@@ -1,4 +1,4 @@
-#include "platform/physics/ragdoll_puppet.h"
+#include "platform/physics_world/ragdoll_puppet.h"
 
 #include <string>
 
