@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -164,6 +165,9 @@ TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
       {"--screenshot " + File("x.png").string(), "--screenshot needs --frames N"},
       {"--screenshot " + File("x.png").string() + " --frames 0", "at least one frame"},
       {"--fly", "unknown option --fly"},
+      {"--headless --frames 1 --level 2147483647", "--level needs a whole number from 0 to"},
+      {"--headless --frames 1 --level -1", "--level needs a whole number from 0 to"},
+      {"--validate --assets " + File("nowhere").string(), "the assets folder"},
   };
   for (const Case& c : cases) {
     Outcome run = Skate(c.arguments);
@@ -186,10 +190,29 @@ TEST_F(SkateBinary, AMalformedReplayLineIsSkippedWithAWarningUnlessQuiet) {
   EXPECT_EQ(quiet.err, "");
 }
 
-TEST_F(SkateBinary, AMissingSceneIsReportedAndTheRunGoesOn) {
+TEST_F(SkateBinary, AMissingSceneIsReportedAndTheRunFails) {
   fs::remove(Assets() / "Scenes" / "Main.json");
   Outcome run = Skate("--headless --frames 5 --assets " + Assets().string() + " --save-dir " +
                       File("save").string());
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.err.find("Scenes/Main"), std::string::npos) << run.err;
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Scenes/Main.json: the scene's file does not exist"), std::string::npos)
+      << run.err;
+}
+
+TEST_F(SkateBinary, HelpDescribesEveryOptionTheReadmeListsAndNoOther) {
+  Outcome help = Skate("--help");
+  ASSERT_EQ(help.exitCode, 0);
+  // The options of the README's table: its rows start with | `--name
+  std::set<std::string> readme, described;
+  std::istringstream lines(ReadWholeFile(fs::path(SKATE_SOURCE_DIR) / "README.md"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("| `--", 0) == 0) readme.insert(line.substr(3, line.find_first_of(" `", 5) - 3));
+  }
+  // The help's descriptions: lines starting with two spaces and the option.
+  std::istringstream text(help.out);
+  for (std::string line; std::getline(text, line);) {
+    if (line.rfind("  --", 0) == 0) described.insert(line.substr(2, line.find(' ', 2) - 2));
+  }
+  EXPECT_GE(readme.size(), 12u);
+  EXPECT_EQ(described, readme);
 }
