@@ -46,6 +46,13 @@ const char* RunOptions::Usage() {
          "not written) or --validate found problems; 2 a mistake on the command line.\n";
 }
 
+std::optional<std::string> AssetsFolderProblem(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return std::nullopt;
+  const bool exists = std::filesystem::exists(folder, error);
+  return "the assets folder " + folder.string() + (exists ? " is not a folder" : " does not exist");
+}
+
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
   RunOptions o;
   for (int i = 1; i < argc; ++i) {

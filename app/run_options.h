@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,3 +24,7 @@ struct RunOptions {
   static RunOptions Parse(int argc, char** argv, std::vector<std::string>& errors);
   static const char* Usage();
 };
+
+// Why `folder` cannot be the assets folder ("the assets folder X does not exist", "... is not a
+// folder"), or std::nullopt when it can.
+std::optional<std::string> AssetsFolderProblem(const std::filesystem::path& folder);

@@ -14,9 +14,8 @@ int ValidateAssets(const RunOptions& options) {
   RegisterAllTypes(platform::TypeRegistry::Global());
   std::filesystem::path root =
       options.assetsDir ? std::filesystem::path(*options.assetsDir) : platform::Resources::Root();
-  std::error_code error;
-  if (!std::filesystem::is_directory(root, error)) {
-    std::fprintf(stderr, "skate: the assets folder %s does not exist\n", root.string().c_str());
+  if (std::optional<std::string> problem = AssetsFolderProblem(root)) {
+    std::fprintf(stderr, "skate: %s\n", problem->c_str());
     return 2;
   }
   std::vector<std::string> problems = platform::AssetValidator::ValidateAll(root);

@@ -154,6 +154,7 @@ TEST_F(SkateBinary, ValidateListsEachProblemAndFailsOnlyWhenThereIsOne) {
 }
 
 TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
+  Write(File("a-file.txt"), "not a folder");
   struct Case {
     std::string arguments;
     std::string said;
@@ -162,6 +163,8 @@ TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
       {"--headless --frames many", "--frames needs a whole number"},
       {"--headless --frames 1 --input " + File("none.txt").string(), "does not exist"},
       {"--headless --frames 1 --assets " + File("nowhere").string(), "does not exist"},
+      {"--headless --frames 1 --input " + Assets().string(), "is not a file"},
+      {"--headless --frames 1 --assets " + File("a-file.txt").string(), "is not a folder"},
       {"--screenshot " + File("x.png").string(), "--screenshot needs --frames N"},
       {"--screenshot " + File("x.png").string() + " --frames 0", "at least one frame"},
       {"--fly", "unknown option --fly"},

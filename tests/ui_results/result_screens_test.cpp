@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels_manager.h"
 #include "game_flow_fixture.h"
 #include "platform/storage/save_folder.h"
 #include "platform/storage/save_library.h"
@@ -48,10 +49,22 @@ TEST_F(ResultScreensTest, TheWinScreenPricesSpinsAndKillsAndTheNextButtonPaysThe
   EXPECT_EQ(Balance(), 0);  // paid when the first spin coin lands
   Run(0.5f);
   EXPECT_EQ(Balance(), 50);
+  EXPECT_EQ(SavedBalance(), 50) << "saved when the coins land";
   RunUntilCoinsLanded();
   Run(2.0f);
   EXPECT_EQ(Balance(), 50);
   EXPECT_EQ(network->videosShown, 0);
+}
+
+TEST_F(ResultScreensTest, AFinishedLevelSavesTheBalanceAtOnce) {
+  for (bool won : {false, true}) {
+    StartGame();
+    Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().AddResource(7);
+    EXPECT_NE(SavedBalance(), Balance());
+    LevelsManager::Instance().FinishLevel(won);
+    EXPECT_EQ(SavedBalance(), Balance()) << (won ? "won" : "lost");
+    Run(3.0f);
+  }
 }
 
 TEST_F(ResultScreensTest, AWatchedVideoPaysFiveTimesAsMuch) {

@@ -43,7 +43,13 @@ struct ReadResult {
   enum class State { Missing, Usable, Damaged } state;
   nlohmann::json document;
   std::string problem;
+  bool unreadable = false;  // Damaged because it could not be opened, whatever it holds
 };
+
+// "is damaged (why)", or "cannot be read (why)" for a file that could not be opened.
+std::string Trouble(const ReadResult& result) {
+  return (result.unreadable ? " cannot be read (" : " is damaged (") + result.problem + ")";
+}
 
 ReadResult Damaged(std::string problem) {
   return {ReadResult::State::Damaged, {}, std::move(problem)};
@@ -61,7 +67,9 @@ ReadResult ReadDocument(const fs::path& path, const DurableFile::Validator& vali
   if (fd < 0) {
     // A part of the path that is not a folder: the file cannot be there.
     if (errno == ENOENT || errno == ENOTDIR) return {ReadResult::State::Missing, {}, {}};
-    return Damaged("cannot open it: " + Reason());
+    ReadResult unreadable = Damaged(Reason());
+    unreadable.unreadable = true;
+    return unreadable;
   }
   std::string bytes;
   struct stat info;
@@ -148,7 +156,7 @@ std::optional<nlohmann::json> DurableFile::Read(const Validator& validate) {
   if (main.state == ReadResult::State::Damaged) {
     fs::path aside = writesDisabled_ ? fs::path() : KeepAside(path_);
     damagedInPlace_ = aside.empty();
-    Log::Error("save file " + Quote(path_) + " is damaged (" + main.problem + ")" +
+    Log::Error("save file " + Quote(path_) + Trouble(main) +
                (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)));
   }
   fs::path backupPath = BackupPath();
@@ -161,7 +169,7 @@ std::optional<nlohmann::json> DurableFile::Read(const Validator& validate) {
       return std::move(backup.document);
     case ReadResult::State::Damaged: {
       fs::path aside = writesDisabled_ ? fs::path() : KeepAside(backupPath);
-      Log::Error("save file " + Quote(backupPath) + " is damaged (" + backup.problem + ")" +
+      Log::Error("save file " + Quote(backupPath) + Trouble(backup) +
                  (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)) +
                  "; reading defaults");
       return std::nullopt;
