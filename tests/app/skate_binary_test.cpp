@@ -101,8 +101,10 @@ TEST_F(SkateBinary, WindowRunGoesOnWhenNoSoundDeviceOpens) {
   Write(Assets() / "Scenes" / "Main.json", R"([{"name": "Music", "components": [
     {"type": "AudioSource", "fields": {"clip": {"clip": "Sounds/jump"}, "loop": true,
      "playOnAwake": true}}]}])");
+  // The window drawn off screen, asked for by name (without a display the game refuses to
+  // pick that driver itself).
   Outcome run =
-      Skate("SDL_AUDIODRIVER=no-such-driver",
+      Skate("SDL_AUDIODRIVER=no-such-driver SDL_VIDEODRIVER=offscreen",
             "--frames 20 --save-dir " + File("save").string() + " --assets " + Assets().string());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("Audio output unavailable"), std::string::npos)
