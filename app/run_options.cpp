@@ -21,7 +21,8 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--help]\n"
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--screen NAME]\n"
+         "             [--help]\n"
          "\n"
          "Without options the game plays in a window, with sound, until the window is closed.\n"
          "\n"
@@ -38,6 +39,11 @@ const char* RunOptions::Usage() {
          "  --screenshot FILE  with --frames N: draw off screen, write the last frame as PNG\n"
          "  --validate         check every data file of the assets folder and list the problems\n"
          "  --assets DIR       read the data files from DIR instead of the built-in assets folder\n"
+         "  --now YYYY-MM-DDTHH:MM:SS\n"
+         "                     start the run at this local date and time (days and hours\n"
+         "                     then count on the frame clock)\n"
+         "  --screen NAME      once the first level is made, open the framework's screen or\n"
+         "                     popup of that class name (MonetizationUiScreen: the rewards hub)\n"
          "  --quiet            no warnings and errors on standard error\n"
          "  --help             print this help and exit\n"
          "\n"
@@ -98,6 +104,16 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       o.printEvents = true;
     } else if (arg == "--validate") {
       o.validate = true;
+    } else if (arg == "--now") {
+      if (const char* v = value("a date and time")) {
+        o.now = platform::DateTime::ParseIso(v);
+        if (!o.now) {
+          errors.push_back("--now needs a local date and time such as 2027-01-05T10:00:00, not '" +
+                           std::string(v) + "'");
+        }
+      }
+    } else if (arg == "--screen") {
+      if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--help" || arg == "-h") {

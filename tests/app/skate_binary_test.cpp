@@ -173,6 +173,7 @@ TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
       {"--headless --frames 1 --level 2147483647", "--level needs a whole number from 0 to"},
       {"--headless --frames 1 --level -1", "--level needs a whole number from 0 to"},
       {"--validate --assets " + File("nowhere").string(), "the assets folder"},
+      {"--headless --frames 1 --now 2027-13-01T00:00:00", "--now needs a local date and time"},
   };
   for (const Case& c : cases) {
     Outcome run = Skate(c.arguments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -13,6 +14,8 @@ struct StartOptions {
 
   // Start as if this many levels were completed; none: the saved progress decides.
   std::optional<int> levelOverride;
+  // The screen or popup (a class name) to open once the first level is made; none: the menu.
+  std::optional<std::string> startScreen;
 
   static StartOptions& Current() {
     static StartOptions options;
