@@ -22,8 +22,11 @@ const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
          "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--screen NAME]\n"
-         "             [--help]\n"
-         "\n"
+         "             [--help]\n";
+}
+
+const char* RunOptions::Help() {
+  return "\n"
          "Without options the game plays in a window, with sound, until the window is closed.\n"
          "\n"
          "  --headless         no window, no drawing, no sound; 1/60 s a frame; runs until\n"

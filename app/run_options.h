@@ -28,7 +28,9 @@ struct RunOptions {
 
   // Parses argv; every problem is one line in `errors`.
   static RunOptions Parse(int argc, char** argv, std::vector<std::string>& errors);
+  // The synopsis line; Help() follows it with every option and the exit codes (--help).
   static const char* Usage();
+  static const char* Help();
 };
 
 // Why `folder` cannot be the assets folder ("the assets folder X does not exist", "... is not a
