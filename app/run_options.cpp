@@ -16,13 +16,25 @@ bool ParseNumber(const char* text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "WIDTHxHEIGHT", both from 1 to 16384.
+bool ParseSize(const std::string& text, ScreenSize& out) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const std::string width = text.substr(0, x);
+  const std::string height = text.substr(x + 1);
+  if (!ParseNumber(width.c_str(), out.width) || !ParseNumber(height.c_str(), out.height)) {
+    return false;
+  }
+  return out.width >= 1 && out.height >= 1 && out.width <= 16384 && out.height <= 16384;
+}
+
 }  // namespace
 
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--screen NAME]\n"
-         "             [--help]\n";
+         "             [--assets DIR] [--size WxH] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "             [--screen NAME] [--help]\n";
 }
 
 const char* RunOptions::Help() {
@@ -42,6 +54,9 @@ const char* RunOptions::Help() {
          "  --screenshot FILE  with --frames N: draw off screen, write the last frame as PNG\n"
          "  --validate         check every data file of the assets folder and list the problems\n"
          "  --assets DIR       read the data files from DIR instead of the built-in assets folder\n"
+         "  --size WxH         the screen in pixels: the window's, the screenshot's or the\n"
+         "                     headless UI's (default: a portrait window fitted to the display;\n"
+         "                     1080x1920 headless and for screenshots)\n"
          "  --now YYYY-MM-DDTHH:MM:SS\n"
          "                     start the run at this local date and time (days and hours\n"
          "                     then count on the frame clock)\n"
@@ -103,6 +118,16 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       if (const char* v = value("a file")) o.screenshot = v;
     } else if (arg == "--assets") {
       if (const char* v = value("a folder")) o.assetsDir = v;
+    } else if (arg == "--size") {
+      if (const char* v = value("a size such as 1080x1920")) {
+        ScreenSize size;
+        if (ParseSize(v, size)) {
+          o.size = size;
+        } else {
+          errors.push_back("--size needs WIDTHxHEIGHT in pixels (1 to 16384), such as 1080x1920, not '" +
+                           std::string(v) + "'");
+        }
+      }
     } else if (arg == "--print-events") {
       o.printEvents = true;
     } else if (arg == "--validate") {

@@ -7,6 +7,12 @@
 
 #include "platform/storage/date_time.h"
 
+// A screen's size in pixels.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
 // What the game binary was asked to do (see README: "The game binary").
 struct RunOptions {
   bool headless = false;
@@ -19,6 +25,7 @@ struct RunOptions {
   std::optional<std::string> screenshot;
   bool validate = false;
   std::optional<std::string> assetsDir;
+  std::optional<ScreenSize> size;
   bool quiet = false;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;

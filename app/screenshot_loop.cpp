@@ -30,8 +30,10 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
   }
   UseOffscreenDriverWithoutDisplay();
   platform::WindowOptions windowOptions;
-  windowOptions.width = platform::UISystem::kDefaultScreenWidth;  // the headless phone screen
-  windowOptions.height = platform::UISystem::kDefaultScreenHeight;
+  // The headless phone screen unless --size asks for another.
+  windowOptions.width = options.size ? options.size->width : platform::UISystem::kDefaultScreenWidth;
+  windowOptions.height =
+      options.size ? options.size->height : platform::UISystem::kDefaultScreenHeight;
   windowOptions.hidden = true;
   windowOptions.resizable = false;
   windowOptions.vsync = false;
@@ -45,6 +47,8 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
   platform::Engine engine(std::make_unique<platform::ManualClock>());
   auto& render = engine.GetSystem<platform::RenderSystem>();
   if (!render.Attach(*window)) return 1;
+  engine.GetSystem<platform::UISystem>().SetScreenSize(window->DrawableWidth(),
+                                                       window->DrawableHeight());
   bool last = false;
   bool written = false;
   render.onFrameDrawn.Add([&](platform::Renderer& renderer) {

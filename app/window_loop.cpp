@@ -39,7 +39,13 @@ bool OnADisplay() {
 }  // namespace
 
 int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEvent> replay) {
-  platform::WindowOptions windowOptions;  // 1280 x 720, resizable, vsync
+  platform::WindowOptions windowOptions;  // resizable, vsync
+  if (options.size) {
+    windowOptions.width = options.size->width;
+    windowOptions.height = options.size->height;
+  } else {
+    windowOptions.fitAspectToDisplay = 9.0f / 16.0f;  // a phone held upright
+  }
   std::unique_ptr<platform::Window> window = platform::Window::Create(windowOptions);
   if (!window) {
     std::fprintf(stderr,

@@ -32,6 +32,7 @@ void LevelsManager::CreateLevel() {
     platform::Destroy(level->gameObject());
   }
   _currentLevel = nullptr;
+  _isLevelFinished = false;
   if (!_currentLevelsSettings) {
     platform::Log::Error("LevelsManager has no levels settings");
     return;
@@ -71,6 +72,7 @@ void LevelsManager::FinishLevel(bool isWin) {
     platform::Log::Error("LevelsManager: no level to finish");
     return;
   }
+  _isLevelFinished = true;
   // What the level earned is saved now, so a crash from here on loses nothing of it.
   Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().SaveData();
   if (isWin) {
