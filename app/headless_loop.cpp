@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "data_error_screen.h"
 #include "game_loops.h"
 #include "game_session.h"
 #include "platform/engine/engine.h"
@@ -13,9 +14,9 @@ int RunHeadless(const RunOptions& options, std::vector<platform::ReplayedPointer
   }
   StartGame(engine, std::move(replay), options.now);
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    if (engine.QuitRequested() || StopRequested()) break;
+    if (engine.QuitRequested() || StopRequested() || ShowUnusableData()) break;
     engine.StepFrames(1, 1.0 / 60.0);
   }
   EndGame(engine);
-  return 0;
+  return ShowUnusableData() ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,5 +35,11 @@ struct RunOptions {
 
   // Parses argv; every problem is one line in `errors`.
   static RunOptions Parse(int argc, char** argv, std::vector<std::string>& errors);
+  // The synopsis line; Help() follows it with every option and the exit codes (--help).
   static const char* Usage();
+  static const char* Help();
 };
+
+// Why `folder` cannot be the assets folder ("the assets folder X does not exist", "... is not a
+// folder"), or std::nullopt when it can.
+std::optional<std::string> AssetsFolderProblem(const std::filesystem::path& folder);

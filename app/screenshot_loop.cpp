@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data_error_screen.h"
 #include "game_loops.h"
 #include "game_session.h"
 #include "platform/engine/engine.h"
@@ -57,12 +58,14 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
 
   StartGame(engine, std::move(replay), options.now);
   for (int frame = 0; frame < frames; ++frame) {
-    // A game that quits early is pictured in the frame it quit in.
-    last = frame + 1 == frames || engine.QuitRequested() || StopRequested();
+    // A game that quits early is pictured in the frame it quit in; one that cannot run, with
+    // the reason on screen.
+    last = frame + 1 == frames || engine.QuitRequested() || StopRequested() || ShowUnusableData();
     engine.StepFrames(1, 1.0 / 60.0);
     if (last) break;
   }
   EndGame(engine);
+  if (ShowUnusableData()) return 1;
   if (!written) {
     std::fprintf(stderr, "skate: the screenshot %s could not be written\n",
                  options.screenshot->c_str());

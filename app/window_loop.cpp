@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "data_error_screen.h"
 #include "game_loops.h"
 #include "game_session.h"
 #include "platform/audio/audio_engine_system.h"
@@ -22,6 +25,17 @@ namespace {
 // loop does not spin; with vsync at 60 Hz the swap already waits longer.
 constexpr std::chrono::microseconds kShortestFrame{15000};
 
+// False when SDL found no display and fell back to drawing nowhere (its offscreen or dummy
+// driver), unless SDL_VIDEODRIVER asked for that driver by name.
+bool OnADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 }  // namespace
 
 int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEvent> replay) {
@@ -37,6 +51,13 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
     std::fprintf(stderr,
                  "skate: cannot open the game window (see the error above); --headless runs "
                  "without one\n");
+    return 1;
+  }
+  if (!OnADisplay()) {
+    std::fprintf(stderr,
+                 "skate: there is no display to open the game window on (DISPLAY and "
+                 "WAYLAND_DISPLAY are not set); --headless runs without one, --screenshot "
+                 "draws off screen\n");
     return 1;
   }
 
@@ -63,8 +84,9 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
     std::this_thread::sleep_until(frameStart + kShortestFrame);
     frameStart = std::chrono::steady_clock::now();
     engine.RunFrame();
+    ShowUnusableData();  // the reason stays on screen until the window is closed
     ++frame;
   }
   EndGame(engine);
-  return 0;
+  return ShowUnusableData() ? 1 : 0;
 }

@@ -21,7 +21,8 @@ class LevelsManager : public SingletonComponent<LevelsManager> {
   void CreateLevel();
   // Starts the run of the current level (the menu's start button).
   void StartLevel();
-  // Ends the run: won after the pre-finish trigger, lost when the player was killed.
+  // Ends the run: won after the pre-finish trigger, lost when the player was killed. The
+  // balance is saved at once, so a crash loses nothing the level earned.
   void FinishLevel(bool isWin);
   // True from the end of the current level's run until the next level is made: its result
   // screen is on its way and the run can no longer be left for the menu.
