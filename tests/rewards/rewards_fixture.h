@@ -24,6 +24,14 @@ class RewardsTest : public results_test::GameFlowTest {
     AddTemplate("Prefabs/ScreensManager", nlohmann::json::parse(in));
   }
 
+  // A settings asset read from `data` as the loader would read its file.
+  static void AddSettings(const std::string& path, const nlohmann::json& data) {
+    platform::LoadContext ctx(path + ".json");
+    auto asset = platform::AssetLoader::ReadAsset(path, data, ctx);
+    EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
+    platform::Resources::AddAsset(path, std::move(asset));
+  }
+
   static ScreensManager& Screens() { return ScreensManager::Instance(); }
   template <class T>
   static T* Current() {
