@@ -6,6 +6,7 @@
 
 #include "features/register_features_types.h"
 #include "resources/default_skin_resource_handler.h"
+#include "resources/i_has_amount.h"
 #include "resources/register_resources_types.h"
 #include "ui/framework/monetization_controller.h"
 #include "ui/framework/monetization_ui_screen.h"
