@@ -15,6 +15,10 @@ int ValidateAssets(const RunOptions& options) {
   RegisterAllTypes(platform::TypeRegistry::Global());
   std::filesystem::path root =
       options.assetsDir ? std::filesystem::path(*options.assetsDir) : platform::Resources::Root();
+  if (std::optional<std::string> problem = AssetsFolderProblem(root)) {
+    std::fprintf(stderr, "skate: %s\n", problem->c_str());
+    return 2;
+  }
   std::vector<std::string> problems = platform::AssetValidator::ValidateAll(root);
   for (std::string& problem : Quorvane::ResourcesFramework::CheckedDataProblems(root)) {
     problems.push_back(std::move(problem));

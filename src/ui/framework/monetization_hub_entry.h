@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 
 // One button of the hub: its label and the class name of the screen or popup it opens.
 struct MonetizationHubEntry {

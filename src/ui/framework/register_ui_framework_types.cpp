@@ -20,5 +20,5 @@ void RegisterUiFrameworkTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<MonetizationController>("MonetizationController");
   registry.RegisterComponent<MonetizationUiScreen>("MonetizationUiScreen");
   registry.RegisterComponent<MonetizationHubButton>("MonetizationHubButton");
-  StateMachineCustomBehaviour::Register();
+  StateMachineCustomBehaviour::Register(registry);
 }
