@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "data_error_screen.h"
 #include "game_loops.h"
 #include "game_session.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/ui_system.h"
 #include "state_hash.h"
 #include "stop_signal.h"
 
@@ -20,10 +22,13 @@ void PrintStateHash(platform::Engine& engine, int frame) {
 
 int RunHeadless(const RunOptions& options, std::vector<platform::ReplayedPointerEvent> replay) {
   platform::Engine engine(std::make_unique<platform::ManualClock>());
+  if (options.size) {
+    engine.GetSystem<platform::UISystem>().SetScreenSize(options.size->width, options.size->height);
+  }
   StartGame(engine, std::move(replay), options.now);
   int frame = 0;
   for (; !options.frames || frame < *options.frames; ++frame) {
-    if (engine.QuitRequested() || StopRequested()) break;
+    if (engine.QuitRequested() || StopRequested() || ShowUnusableData()) break;
     engine.StepFrames(1, 1.0 / 60.0);
     if (options.stateHashEvery && (frame + 1) % *options.stateHashEvery == 0) {
       PrintStateHash(engine, frame + 1);
@@ -33,5 +38,5 @@ int RunHeadless(const RunOptions& options, std::vector<platform::ReplayedPointer
     PrintStateHash(engine, frame);
   }
   EndGame(engine);
-  return 0;
+  return ShowUnusableData() ? 1 : 0;
 }

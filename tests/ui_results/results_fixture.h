@@ -9,16 +9,17 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "platform/assets/register_platform_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/register_engine_types.h"
 #include "platform/storage/storage_system.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
+#include "resources/register_resources_types.h"
 #include "storage/temp_folder.h"
 #include "support/test_templates.h"
 #include "ui/framework/register_ui_framework_types.h"
@@ -54,11 +55,12 @@ class ResultsTest : public ::testing::Test {
     platform::StorageSystem::SetFolder(saveFolder_.Path());
     engine_ = std::make_unique<platform::Engine>();
     auto& registry = platform::TypeRegistry::Global();
-    platform::RegisterPlatformTypes(registry);
+    platform::RegisterEngineTypes(registry);
     RegisterUiFrameworkTypes(registry);
     RegisterUiWidgetsTypes(registry);
     RegisterCurrencyAnimationTypes(registry);
     RegisterResultHudTypes(registry);
+    RegisterResourcesTypes(registry);
     ui().SetScreenSize(1000, 2000);
     platform::Random::InitState(7);
     platform::Haptics::Install(haptics_);
