@@ -73,10 +73,13 @@ TEST(SetUpCommands, EachReadmeLineIsAScriptThatBuildsWhereTheLineSays) {
             std::string::npos);
 }
 
-TEST(SetUpCommands, CiRunsTheReadmeLinesInTheirOrderThePlayRunBounded) {
+// CI runs the README's lines first, as a newcomer would; its own checks (the phone targets) follow.
+TEST(SetUpCommands, CiRunsTheReadmeLinesFirstInTheirOrderThePlayRunBounded) {
   const std::vector<SetUpLine> lines = ReadmeSetUpLines();
   ASSERT_EQ(lines.size(), 2u);
   const std::vector<std::string> expected = {lines[0].command + " --headless --frames 120",
                                              lines[1].command};
-  EXPECT_EQ(CommandsOf(fs::path(SKATE_SOURCE_DIR) / ".ci" / "run"), expected);
+  std::vector<std::string> commands = CommandsOf(fs::path(SKATE_SOURCE_DIR) / ".ci" / "run");
+  if (commands.size() > expected.size()) commands.resize(expected.size());
+  EXPECT_EQ(commands, expected);
 }
