@@ -32,3 +32,14 @@ TEST(PointerReplay, MissingFileIsOneError) {
   PointerReplay::Load("/nonexistent/replay.txt", errors);
   EXPECT_EQ(errors.size(), 1u);
 }
+
+TEST(PointerReplay, ALevelOutOfRangeIsRefusedAndABadWordIsQuotedPrintably) {
+  std::vector<std::string> errors;
+  PointerReplay r = PointerReplay::Parse(
+      "# level 2147483647\n\x01\xff" + std::string(40, 'x') + " down 1 2\n", errors);
+  EXPECT_FALSE(r.level.has_value());
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("from 0 to 1000000"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("'\\x01\\xff" + std::string(18, 'x') + "...'"), std::string::npos)
+      << errors[1];
+}

@@ -1,8 +1,9 @@
 #include "platform/assets/json_file.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/log/printable.h"
 
 namespace platform {
 
@@ -29,18 +30,7 @@ std::string Reason(const nlohmann::json::parse_error& e) {
   std::string what = e.what();
   size_t column = what.find("column ");
   size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-  std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-  std::string shown;
-  for (unsigned char c : reason) {
-    if (c >= 0x20 && c < 0x7f) {
-      shown += char(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      shown += escaped;
-    }
-  }
-  return shown;
+  return Printable(colon == std::string::npos ? what : what.substr(colon + 2));
 }
 
 }  // namespace
