@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 #include "platform/render/mesh_renderer.h"
 #include "resources/skin_types.h"
 

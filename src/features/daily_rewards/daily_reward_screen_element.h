@@ -3,7 +3,7 @@
 #include <string>
 
 #include "features/daily_rewards/daily_reward_types.h"
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

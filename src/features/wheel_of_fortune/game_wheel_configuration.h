@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/wheel_of_fortune/base_wheel_configuration.h"
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 #include "resources/reward_so.h"
 
 namespace MonetizationFramework::WheelOfFortune {
