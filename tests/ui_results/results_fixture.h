@@ -19,6 +19,7 @@
 #include "platform/storage/storage_system.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
+#include "resources/register_resources_types.h"
 #include "storage/temp_folder.h"
 #include "support/test_templates.h"
 #include "ui/framework/register_ui_framework_types.h"
@@ -59,6 +60,7 @@ class ResultsTest : public ::testing::Test {
     RegisterUiWidgetsTypes(registry);
     RegisterCurrencyAnimationTypes(registry);
     RegisterResultHudTypes(registry);
+    RegisterResourcesTypes(registry);  // the shipped currency handler
     ui().SetScreenSize(1000, 2000);
     platform::Random::InitState(7);
     platform::Haptics::Install(haptics_);

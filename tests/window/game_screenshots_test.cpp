@@ -308,7 +308,8 @@ TEST_F(GameScreenshots, RewardsHubAndItsScreens) {
                               {"--screen", "BaseDailyRewardScreen", "--now", "2027-01-05T10:00:00"});
   ASSERT_TRUE(daily.Loaded());
   EXPECT_TRUE(ShowsElement(daily, kDaily, "ClaimButton", kAdButtonPoints)) << "faded in";
-  EXPECT_TRUE(ShowsElement(daily, kDaily, "CloseButton", kCentre));
+  constexpr Fraction kBelowTheCross[] = {{0.5f, 0.12f}};
+  EXPECT_TRUE(ShowsElement(daily, kDaily, "CloseButton", kBelowTheCross));
 
   constexpr const char* kWheel = "Prefabs/Screens/ExampleWheelScreen";
   const Picture wheel = Shoot("wheel", 150, Replay("rewards-wheel-spin.txt"), kPhone,
