@@ -60,7 +60,7 @@ class ResultsTest : public ::testing::Test {
     RegisterUiWidgetsTypes(registry);
     RegisterCurrencyAnimationTypes(registry);
     RegisterResultHudTypes(registry);
-    RegisterResourcesTypes(registry);
+    RegisterResourcesTypes(registry);  // the shipped currency handler
     ui().SetScreenSize(1000, 2000);
     platform::Random::InitState(7);
     platform::Haptics::Install(haptics_);

@@ -177,7 +177,7 @@ class GameScreenshots : public ::testing::Test {
   // `replay` when given, and keeps the last one as screenshots/<name>.png (and a half-size
   // copy in small/).
   Picture Shoot(const std::string& name, int frames, const fs::path& replay = {},
-                Shape shape = kPhone) {
+                Shape shape = kPhone, const std::vector<std::string>& extra = {}) {
     const fs::path png = ShotsFolder() / (name + ".png");
     fs::remove(png);
     fs::remove_all(work_ / "save");
@@ -190,6 +190,7 @@ class GameScreenshots : public ::testing::Test {
       arguments.push_back("--input");
       arguments.push_back(replay.string());
     }
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
     const GameRun run = RunGameInWindow(arguments, work_);
     RecordProperty("display", run.display);
     EXPECT_EQ(run.exitCode, 0) << "drawn with " << run.display << ":\n" << run.err;
@@ -293,3 +294,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenshotsAtShape,
                          [](const ::testing::TestParamInfo<Shape>& info) {
                            return std::string(info.param.name);
                          });
+
+// The rewards hub and its screens, each opened with --screen (the wheel and the chest room
+// played a little by their replays).
+TEST_F(GameScreenshots, RewardsHubAndItsScreens) {
+  constexpr const char* kHub = "Prefabs/Screens/MonetizationUiScreen";
+  const Picture hub = Shoot("rewards-hub", 60, {}, kPhone, {"--screen", "MonetizationUiScreen"});
+  ASSERT_TRUE(hub.Loaded());
+  EXPECT_TRUE(ShowsElement(hub, kHub, "BackButton", kAdButtonPoints));
+
+  constexpr const char* kDaily = "Prefabs/Screens/BaseDailyRewardScreen";
+  const Picture daily = Shoot("daily-rewards", 60, {}, kPhone,
+                              {"--screen", "BaseDailyRewardScreen", "--now", "2027-01-05T10:00:00"});
+  ASSERT_TRUE(daily.Loaded());
+  EXPECT_TRUE(ShowsElement(daily, kDaily, "ClaimButton", kAdButtonPoints)) << "faded in";
+  constexpr Fraction kBelowTheCross[] = {{0.5f, 0.12f}};
+  EXPECT_TRUE(ShowsElement(daily, kDaily, "CloseButton", kBelowTheCross));
+
+  constexpr const char* kWheel = "Prefabs/Screens/ExampleWheelScreen";
+  const Picture wheel = Shoot("wheel", 150, Replay("rewards-wheel-spin.txt"), kPhone,
+                              {"--screen", "ExampleWheelScreen"});
+  ASSERT_TRUE(wheel.Loaded());
+  EXPECT_TRUE(ShowsElement(wheel, kWheel, "Pointer", kCentre));
+  EXPECT_TRUE(ShowsElement(wheel, kWheel, "CloseButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsAScene(wheel)) << "the coloured slices";
+
+  constexpr const char* kChests = "Prefabs/Screens/ExampleChestRoomScreen";
+  const Picture chests = Shoot("chest-room", 110, Replay("rewards-chest-room.txt"), kPhone,
+                               {"--screen", "ExampleChestRoomScreen"});
+  ASSERT_TRUE(chests.Loaded());
+  // The middle row of chests is still closed: their faces show the closed chest colour.
+  platform::Rect row = Locate(kChests, "Chests").rect;
+  row = {row.x, row.y + row.height / 2 - 150 + 16 - 10, row.width, 20};
+  EXPECT_TRUE(ShowsColourAcross(chests, row, platform::Color(0.86f, 0.55f, 0.22f, 1)));
+  constexpr Fraction kCorner[] = {{0.03f, 0.03f}, {0.97f, 0.3f}};
+  EXPECT_TRUE(ShowsElement(chests, kChests, "Background", kCorner)) << "opaque over the hub";
+}
