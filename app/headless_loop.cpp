@@ -10,8 +10,7 @@
 int RunHeadless(const RunOptions& options, std::vector<platform::ReplayedPointerEvent> replay) {
   platform::Engine engine(std::make_unique<platform::ManualClock>());
   if (options.size) {
-    engine.GetSystem<platform::UISystem>().SetScreenSize(options.size->width,
-                                                         options.size->height);
+    engine.GetSystem<platform::UISystem>().SetScreenSize(options.size->width, options.size->height);
   }
   StartGame(engine, std::move(replay), options.now);
   for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {

@@ -124,8 +124,9 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
         if (ParseSize(v, size)) {
           o.size = size;
         } else {
-          errors.push_back("--size needs WIDTHxHEIGHT in pixels (1 to 16384), such as 1080x1920, not '" +
-                           std::string(v) + "'");
+          errors.push_back(
+              "--size needs WIDTHxHEIGHT in pixels (1 to 16384), such as 1080x1920, not '" +
+              std::string(v) + "'");
         }
       }
     } else if (arg == "--print-events") {

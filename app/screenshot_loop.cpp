@@ -31,7 +31,8 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
   UseOffscreenDriverWithoutDisplay();
   platform::WindowOptions windowOptions;
   // The headless phone screen unless --size asks for another.
-  windowOptions.width = options.size ? options.size->width : platform::UISystem::kDefaultScreenWidth;
+  windowOptions.width =
+      options.size ? options.size->width : platform::UISystem::kDefaultScreenWidth;
   windowOptions.height =
       options.size ? options.size->height : platform::UISystem::kDefaultScreenHeight;
   windowOptions.hidden = true;

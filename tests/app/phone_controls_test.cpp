@@ -106,6 +106,21 @@ TEST_F(PhoneControls, PauseHoldsTheRunUntilResumed) {
   EXPECT_GT(Rider()->transform()->Position().z, z + 1.0f);
 }
 
+// A phone game waits for the player who switched away: back in the app, the run is paused.
+TEST_F(PhoneControls, GoingToTheBackgroundPausesARun) {
+  engine->SetApplicationPaused(true);
+  engine->SetApplicationPaused(false);
+  engine->StepFrames(1);
+  EXPECT_EQ(Popup<PausePopup>(), nullptr) << "nothing to pause on the menu";
+
+  StartRun();
+  engine->SetApplicationPaused(true);
+  engine->SetApplicationPaused(false);
+  engine->StepFrames(30);
+  EXPECT_NE(Popup<PausePopup>(), nullptr);
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+}
+
 // Paused during a hint that holds time at 0: resuming gives the hint its frozen time back,
 // the menu button starts afresh at normal speed.
 TEST_F(PhoneControls, PauseKeepsAHintsTimeAndTheMenuButtonLeavesTheRun) {

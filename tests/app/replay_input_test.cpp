@@ -56,12 +56,12 @@ TEST(ReplayInput, MapsReferencePointsAsTheScreensAnchorTheirElements) {
     Vector2 expected;
   };
   const Row rows[] = {
-      {{1080, 1920}, 1.0f, {540, 420}, {540, 420}},           // the reference screen itself
-      {{1080, 2520}, 1.0f, {540, 420}, {540, 420}},           // taller: the start button
-      {{1080, 2520}, 1.0f, {100, 1820}, {100, 2420}},         // a top-left corner button
-      {{1080, 2520}, 1.0f, {540, 1000}, {540, 1300}},         // the middle third
-      {{1280, 720}, 0.375f, {540, 420}, {640, 157.5f}},       // landscape: a column
-      {{1280, 720}, 0.375f, {100, 1820}, {475, 682.5f}},      // the column's top left
+      {{1080, 1920}, 1.0f, {540, 420}, {540, 420}},       // the reference screen itself
+      {{1080, 2520}, 1.0f, {540, 420}, {540, 420}},       // taller: the start button
+      {{1080, 2520}, 1.0f, {100, 1820}, {100, 2420}},     // a top-left corner button
+      {{1080, 2520}, 1.0f, {540, 1000}, {540, 1300}},     // the middle third
+      {{1280, 720}, 0.375f, {540, 420}, {640, 157.5f}},   // landscape: a column
+      {{1280, 720}, 0.375f, {100, 1820}, {475, 682.5f}},  // the column's top left
       {{1280, 720}, 0.375f, {540, 960}, {640, 360}},
   };
   for (const Row& row : rows) {

@@ -48,8 +48,10 @@ struct Shape {
 
 // The phone the layout is made for, a tall phone, a desktop window, and the shapes a window
 // can be dragged to on the way (square, ultra-wide).
-const Shape kShapes[] = {{"Phone9x16", 1080, 1920},   {"TallPhone9x21", 1080, 2520},
-                         {"Landscape16x9", 1280, 720}, {"Square", 900, 900},
+const Shape kShapes[] = {{"Phone9x16", 1080, 1920},
+                         {"TallPhone9x21", 1080, 2520},
+                         {"Landscape16x9", 1280, 720},
+                         {"Square", 900, 900},
                          {"UltraWide21x9", 2520, 1080}};
 
 // The hint of the overlay that is up, or none.
@@ -179,8 +181,8 @@ TEST_P(ScreenLayout, MenuRidingHintAndWinScreen) {
   engine->StepFrames(30);
   auto* game = Screens().GetCurrentScreen<GameScreen>();
   EXPECT_TRUE(Check()
-                  .Elements(*game->transform(), {"Hud/LevelProgress", "Hud/PauseButton",
-                                                 "TimingBar/Hint", "TimingBar"})
+                  .Elements(*game->transform(),
+                            {"Hud/LevelProgress", "Hud/PauseButton", "TimingBar/Hint", "TimingBar"})
                   .Area("rider", RiderOnScreen())
                   .Holds())
       << "the start of the run";
@@ -239,11 +241,10 @@ TEST_P(ScreenLayout, Popups) {
     engine->StepFrames(30);
   };
   check(Screens().ShowPopup<PausePopup>(),
-        {"SafeArea/Title", "SafeArea/ResumeButton", "SafeArea/SoundButton",
-         "SafeArea/MusicButton", "SafeArea/MenuButton"});
+        {"SafeArea/Title", "SafeArea/ResumeButton", "SafeArea/SoundButton", "SafeArea/MusicButton",
+         "SafeArea/MenuButton"});
   check(Screens().ShowPopup<SettingsPopup>(),
-        {"SafeArea/Title", "SafeArea/SoundButton", "SafeArea/MusicButton",
-         "SafeArea/CloseButton"});
+        {"SafeArea/Title", "SafeArea/SoundButton", "SafeArea/MusicButton", "SafeArea/CloseButton"});
   check(Screens().ShowPopup<QuitPopup>(),
         {"SafeArea/Title", "SafeArea/QuitButton", "SafeArea/StayButton"});
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/vector2.h"
 #include "platform/math/rect.h"
+#include "platform/math/vector2.h"
 
 namespace platform {
 class Transform;
@@ -22,10 +22,10 @@ class Transform;
 //                   .Area("rider", riderRect)
 //                   .Holds());
 //
-// The texts of an element and of everything shown below it must also fit as drawn: wrapped lines that run out of the
-// rectangle, or a line wider than it, would spill over its neighbours. A path that finds
-// nothing, or an object that is not shown (inactive in the hierarchy), fails the check by
-// name, so a renamed element cannot pass unseen.
+// The texts of an element and of everything shown below it must also fit as drawn: wrapped lines
+// that run out of the rectangle, or a line wider than it, would spill over its neighbours. A path
+// that finds nothing, or an object that is not shown (inactive in the hierarchy), fails the check
+// by name, so a renamed element cannot pass unseen.
 class LayoutCheck {
  public:
   explicit LayoutCheck(platform::Vector2 screenSize) : screen_(screenSize) {}

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "platform/register_engine_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/register_engine_types.h"
 #include "platform/storage/storage_system.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
@@ -60,7 +60,7 @@ class ResultsTest : public ::testing::Test {
     RegisterUiWidgetsTypes(registry);
     RegisterCurrencyAnimationTypes(registry);
     RegisterResultHudTypes(registry);
-    RegisterResourcesTypes(registry);  // the shipped currency handler
+    RegisterResourcesTypes(registry);
     ui().SetScreenSize(1000, 2000);
     platform::Random::InitState(7);
     platform::Haptics::Install(haptics_);

@@ -87,8 +87,8 @@ constexpr Shape kPhone{"phone", kWidth, kHeight};
 
 TemplateElement Locate(const std::string& templatePath, const std::string& name,
                        Shape shape = kPhone) {
-  std::optional<TemplateElement> element = LocateTemplateElement(
-      templatePath, name, float(shape.width), float(shape.height));
+  std::optional<TemplateElement> element =
+      LocateTemplateElement(templatePath, name, float(shape.width), float(shape.height));
   EXPECT_TRUE(element) << name << " in " << templatePath;
   return element.value_or(TemplateElement{});
 }
@@ -282,15 +282,15 @@ TEST_P(GameScreenshotsAtShape, ScreensDrawnWhereTheyAreLaidOut) {
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints, shape));
 
-  const Picture lose =
-      Shoot("lose" + suffix, 400, Replay("first-level-barrier-death.txt"), shape);
+  const Picture lose = Shoot("lose" + suffix, 400, Replay("first-level-barrier-death.txt"), shape);
   ASSERT_TRUE(lose.Loaded());
-  EXPECT_TRUE(ShowsElement(lose, "Prefabs/Screens/ResultLoseScreen", "NextButton",
-                           kAdButtonPoints, shape));
+  EXPECT_TRUE(
+      ShowsElement(lose, "Prefabs/Screens/ResultLoseScreen", "NextButton", kAdButtonPoints, shape));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenshotsAtShape,
-                         ::testing::Values(Shape{"tall", 1080, 2520}, Shape{"landscape", 1280, 720}),
+                         ::testing::Values(Shape{"tall", 1080, 2520},
+                                           Shape{"landscape", 1280, 720}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                            return std::string(info.param.name);
                          });

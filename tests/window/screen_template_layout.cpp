@@ -81,7 +81,8 @@ float CanvasScale(float width, float height) {
   if (mode == "Expand") return std::min(widthRatio, heightRatio);
   if (mode == "Shrink") return std::max(widthRatio, heightRatio);
   const float match = fields.value("matchWidthOrHeight", 0.0f);
-  return std::exp2(std::log2(widthRatio) + (std::log2(heightRatio) - std::log2(widthRatio)) * match);
+  return std::exp2(std::log2(widthRatio) +
+                   (std::log2(heightRatio) - std::log2(widthRatio)) * match);
 }
 
 }  // namespace

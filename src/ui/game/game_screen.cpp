@@ -46,6 +46,10 @@ void GameScreen::Update() {
   }
 }
 
+void GameScreen::OnApplicationPause(bool paused) {
+  if (paused) Pause();
+}
+
 bool GameScreen::Pause() {
   if (!IsActive() || LevelsManager::Instance().IsLevelFinished()) return false;
   ScreensManager& screens = ScreensManager::Instance();

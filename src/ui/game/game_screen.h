@@ -9,7 +9,8 @@
 #include "ui/game/switchable_game_ui_element.h"
 
 // The screen of the run: while shown, each HUD piece follows the current level's state; its
-// pause button opens the pause popup until the run has ended (the result screen is coming).
+// pause button opens the pause popup until the run has ended (the result screen is coming),
+// and so does the app going to the background, so a player coming back finds the run waiting.
 class GameScreen : public ScreenBase {
  public:
   // Collects the HUD pieces of the screen once (pieces switched off at that moment are left
@@ -19,6 +20,7 @@ class GameScreen : public ScreenBase {
   void Show() override;
   void Hide(std::shared_ptr<ScreenBaseHideInfo> data) override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
   // Opens the pause popup while the run goes on; false when there is nothing to pause.
   bool Pause();
 
