@@ -147,7 +147,7 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
     } else if (arg == "--state-hash") {
       o.stateHash = true;
     } else if (arg == "--state-hash-every") {
-      count(o.stateHashEvery);
+      count(o.stateHashEvery, std::numeric_limits<int>::max());
       if (o.stateHashEvery == 0) errors.push_back("--state-hash-every needs at least 1 frame");
       o.stateHash = true;
     } else if (arg == "--screen") {
