@@ -10,6 +10,7 @@
 #include "platform/audio/audio_engine_system.h"
 #include "platform/engine/start_options.h"
 #include "platform/input/pointer_replay.h"
+#include "platform/locale/system_language.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/storage/storage_system.h"
@@ -34,6 +35,7 @@ int RunGame(const RunOptions& options) {
   }
   if (options.saveDir) StorageSystem::SetFolder(*options.saveDir);
   AnalyticsSystem::SetPrintEvents(options.printEvents);
+  if (options.language) SystemLanguage::SetOverride(*options.language);
 
   PointerReplay replay;
   if (options.inputFile) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/locale/system_language.h"
+
 namespace {
 
 template <class T>
@@ -17,7 +19,8 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n";
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "             [--language CODE]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -68,6 +71,15 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
         o.now = platform::DateTime::ParseIso(v);
         if (!o.now) {
           errors.push_back("--now needs a local date and time such as 2027-01-05T10:00:00, not '" +
+                           std::string(v) + "'");
+        }
+      }
+    } else if (arg == "--language") {
+      if (const char* v = value("a language code")) {
+        if (platform::SystemLanguage::FromCode(v)) {
+          o.language = v;
+        } else {
+          errors.push_back("--language needs a two-letter language code such as de or ru, not '" +
                            std::string(v) + "'");
         }
       }

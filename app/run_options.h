@@ -21,6 +21,8 @@ struct RunOptions {
   bool quiet = false;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
+  // ISO 639-1 code of the language the texts are shown in, instead of the system's.
+  std::optional<std::string> language;
   bool help = false;
 
   // Parses argv; every problem is one line in `errors`.
