@@ -19,7 +19,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--screen NAME]\n"
          "             [--language CODE]\n";
 }
 
@@ -83,6 +83,8 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
                            std::string(v) + "'");
         }
       }
+    } else if (arg == "--screen") {
+      if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--help" || arg == "-h") {

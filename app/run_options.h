@@ -23,6 +23,8 @@ struct RunOptions {
   std::optional<platform::DateTime> now;
   // ISO 639-1 code of the language the texts are shown in, instead of the system's.
   std::optional<std::string> language;
+  // The screen or popup (its class name) opened at the start instead of the menu.
+  std::optional<std::string> screen;
   bool help = false;
 
   // Parses argv; every problem is one line in `errors`.

@@ -1,5 +1,7 @@
 #include "game/levels_manager.h"
 
+#include "features/daily_missions/daily_mission_manager.h"
+
 #include "audio/sound_manager.h"
 #include "characters/player.h"
 #include "core/delays/delay_manager.h"
@@ -71,6 +73,7 @@ void LevelsManager::FinishLevel(bool isWin) {
     return;
   }
   if (isWin) {
+    DailyMissionManager::Report(DailyMissionType::LevelsWon, 1);
     float delay = _showWinScreenDelay;
     level->FinishLevel([delay] {
       DelayManager::Instance().ExecuteInTime(

@@ -9,7 +9,7 @@
 #include "localization/localization_manager.h"
 #include "localization/localized_text.h"
 #include "localization/register_localization_types.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/assets/resources.h"
 #include "platform/locale/system_language.h"
 #include "platform/ui/text.h"
@@ -56,7 +56,7 @@ TEST(LocalizationTable, EscapesCaseAndPlaceholders) {
 class LocalizationManagerTest : public GameTest {
  protected:
   static void SetUpTestSuite() {
-    RegisterTypes({platform::RegisterPlatformTypes, RegisterLocalizationTypes});
+    RegisterTypes({platform::RegisterEngineTypes, RegisterLocalizationTypes});
   }
 
   LocalizationManagerTest() {

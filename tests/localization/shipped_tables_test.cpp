@@ -65,6 +65,10 @@ void ScanTemplates(std::set<std::string>& keys, std::vector<std::string>& unloca
           if (!fields.value("localizationKey", "").empty()) keys.insert(fields["localizationKey"]);
         } else if (type == "LevelCompleteUiElement") {
           keys.insert(fields.value("_levelText", ""));
+        } else if (type == "MonetizationUiScreen") {
+          for (const auto& entry : fields.value("_entries", nlohmann::json::array())) {
+            keys.insert(entry.value("Label", ""));
+          }
         } else if (type == "KillsUiElement") {
           for (const auto& info : fields.value("_killInfos", nlohmann::json::array())) {
             keys.insert(info.value("Text", ""));

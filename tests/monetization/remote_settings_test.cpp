@@ -8,7 +8,7 @@
 #include "monetization/remote/location_manager.h"
 #include "monetization/remote/remote_manager.h"
 #include "monetization/remote/remote_utils.h"
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 #include "platform/network/http_client.h"
 #include "support/frame_pump.h"
 #include "support/game_test.h"

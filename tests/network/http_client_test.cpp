@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <thread>
 
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 #include "platform/engine/engine.h"
 #include "support/frame_pump.h"
 #include "support/loopback_http_server.h"
@@ -179,6 +180,33 @@ TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_EQ(requests[0].body, request.body);
   EXPECT_EQ(requests[0].headers["content-type"], "application/json");
+}
+
+// Frames go on at their pace while a reply hangs and another trickles: the longest frame is
+// printed (the figure of the report), nothing asserts on time.
+TEST_F(HttpClientTest, FramesRunWhileTransfersHangOrTrickle) {
+  server.Route("/hang", Make(200, "", Reply::Mode::Never));
+  server.Route("/trickle", Trickle(2000, 10, 5));
+  int delivered = 0;
+  HttpClient::Current().Get(server.Url("/hang"), [&](const HttpResponse&) { ++delivered; });
+  HttpClient::Current().Get(server.Url("/trickle"), [&](const HttpResponse&) { ++delivered; });
+  double longest = 0.0;
+  auto started = std::chrono::steady_clock::now();
+  int frames = 0;
+  while (delivered == 0 || frames < 120) {
+    auto before = std::chrono::steady_clock::now();
+    engine.StepFrames(1);
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - before)
+                                    .count());
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (std::chrono::steady_clock::now() - started > std::chrono::seconds(30)) break;
+  }
+  EXPECT_EQ(delivered, 1) << "the trickle ends, the hanging reply does not";
+  EXPECT_EQ(HttpClient::Current().Pending(), 1u);
+  std::printf("\n%d frames while a reply hung and another trickled; longest frame %.2f ms\n",
+              frames, longest);
 }
 
 TEST(HttpClientShutdown, AnEngineEndingWithATransferHangingDropsItsCallback) {

@@ -1,6 +1,6 @@
 #include "monetization/remote/remote_manager.h"
 
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 #include "platform/network/http_client.h"
 
 void RemoteManager::GetRemoteInfo(const std::string& uri, TextCallback callback) {

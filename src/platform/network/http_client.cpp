@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 #include "platform/engine/engine.h"
 
 namespace platform {
