@@ -5,7 +5,6 @@
 #include "characters/register_characters_types.h"
 #include "combat/register_combat_types.h"
 #include "core/effects/register_effects_types.h"
-#include "features/daily_missions/register_daily_missions_types.h"
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "monetization/register_monetization_types.h"
@@ -28,7 +27,6 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   RegisterUiFrameworkTypes(registry);
   RegisterUiWidgetsTypes(registry);
   RegisterMonetizationTypes(registry);
-  RegisterDailyMissionsTypes(registry);
   // The game.
   RegisterGameTypes(registry);
   RegisterCourseTypes(registry);
