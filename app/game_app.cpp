@@ -13,6 +13,7 @@
 #include "platform/audio/audio_engine_system.h"
 #include "platform/engine/start_options.h"
 #include "platform/input/pointer_replay.h"
+#include "platform/locale/system_language.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
 #include "platform/storage/storage_system.h"
@@ -50,6 +51,7 @@ int RunGame(const RunOptions& options) {
   }
   if (options.saveDir) StorageSystem::SetFolder(*options.saveDir);
   AnalyticsSystem::SetPrintEvents(options.printEvents);
+  if (options.language) SystemLanguage::SetOverride(*options.language);
 
   PointerReplay replay;
   if (options.inputFile) {

@@ -7,6 +7,8 @@
 
 #include "platform/engine/start_options.h"
 
+#include "platform/locale/system_language.h"
+
 namespace {
 
 template <class T>
@@ -34,7 +36,8 @@ const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
          "             [--assets DIR] [--size WxH] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
-         "             [--screen NAME] [--state-hash] [--state-hash-every N] [--help]\n";
+         "             [--screen NAME] [--language CODE] [--state-hash] [--state-hash-every N]\n"
+         "             [--help]\n";
 }
 
 const char* RunOptions::Help() {
@@ -62,6 +65,7 @@ const char* RunOptions::Help() {
          "                     then count on the frame clock)\n"
          "  --screen NAME      once the first level is made, open the framework's screen or\n"
          "                     popup of that class name (MonetizationUiScreen: the rewards hub)\n"
+         "  --language CODE    the language of the texts (en, de, ru; default: the system's)\n"
          "  --state-hash       print a hash of the simulated state after the last frame\n"
          "  --state-hash-every N\n"
          "                     print it every N frames too (one JSON line each)\n"
@@ -150,6 +154,15 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       count(o.stateHashEvery, std::numeric_limits<int>::max());
       if (o.stateHashEvery == 0) errors.push_back("--state-hash-every needs at least 1 frame");
       o.stateHash = true;
+    } else if (arg == "--language") {
+      if (const char* v = value("a language code")) {
+        if (platform::SystemLanguage::FromCode(v)) {
+          o.language = v;
+        } else {
+          errors.push_back("--language needs a two-letter language code such as de or ru, not '" +
+                           std::string(v) + "'");
+        }
+      }
     } else if (arg == "--screen") {
       if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {

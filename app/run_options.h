@@ -32,6 +32,8 @@ struct RunOptions {
   std::optional<int> stateHashEvery;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
+  // ISO 639-1 code of the language the texts are shown in, instead of the system's.
+  std::optional<std::string> language;
   // The screen or popup (its class name) opened at the start instead of the menu.
   std::optional<std::string> screen;
   bool help = false;

@@ -34,7 +34,7 @@ PLATFORM_LEVELS = [
     ("values", ["math", "log"]),
     ("core", ["engine", "scene", "routine", "events"]),
     ("services", ["assets", "tween", "physics_world", "audio", "network", "storage", "input",
-                  "haptics", "analytics", "screen", "calendar"]),
+                  "haptics", "analytics", "screen", "calendar", "locale"]),
     ("bridges", ["physics", "animation", "particles", "render", "ui", "window", "ads"]),
 ]
 CORE_CYCLE = {"platform/engine", "platform/scene", "platform/routine"}

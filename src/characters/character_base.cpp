@@ -1,5 +1,7 @@
 #include "characters/character_base.h"
 
+#include "features/daily_missions/daily_mission_manager.h"
+
 #include "audio/sound_manager.h"
 #include "characters/character_collision_controller.h"
 #include "characters/health_component.h"
@@ -58,6 +60,7 @@ void CharacterBase::SetKillsCount(int value) {
 }
 
 void CharacterBase::InvokeKillBatch() {
+  DailyMissionManager::Report(DailyMissionType::Kills, _killsCount - _lastInvokedKills);
   OnKillEnemies.Invoke(_killsCount - _lastInvokedKills);
   _lastInvokedKills = _killsCount;
   _killsCall = {};

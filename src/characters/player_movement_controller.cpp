@@ -1,5 +1,7 @@
 #include "characters/player_movement_controller.h"
 
+#include "features/daily_missions/daily_mission_manager.h"
+
 #include <algorithm>
 
 #include "characters/character_collision_controller.h"
@@ -32,6 +34,7 @@ platform::TweenSystem& Tweens() {
 }  // namespace
 
 void PlayerMovementController::SetComboSpinsCount(int value) {
+  if (value > _comboSpinsCount) DailyMissionManager::Report(DailyMissionType::AirSpins, value - _comboSpinsCount);
   _comboSpinsCount = value;
   if (value != 0) OnSpin.Invoke(value);
 }

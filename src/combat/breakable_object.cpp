@@ -1,5 +1,7 @@
 #include "combat/breakable_object.h"
 
+#include "features/daily_missions/daily_mission_manager.h"
+
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
@@ -71,6 +73,7 @@ void BreakableObject::triggerBreak() {
 platform::Routine BreakableObject::BreakRoutine() {
   if (broken) co_return;
   broken = true;
+  DailyMissionManager::Report(DailyMissionType::PropsBroken, 1);
   if (breakParticles) {
     platform::ParticleSystem* particles = platform::Instantiate(*breakParticles);
     particles->transform()->SetPositionAndRotation(transform()->Position(),

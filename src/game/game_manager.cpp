@@ -1,9 +1,11 @@
 #include "game/game_manager.h"
 
 #include "audio/sound_manager.h"
+#include "features/daily_missions/daily_mission_manager.h"
 #include "game/levels_manager.h"
 #include "game/statistics_manager.h"
 #include "monetization/advertisement_manager.h"
+#include "platform/assets/resources.h"
 #include "platform/engine/start_options.h"
 #include "ui/framework/monetization_controller.h"
 
@@ -11,6 +13,11 @@ void GameManager::Start() {
   SingletonComponent<GameManager>::Start();
   AdvertisementManager::Instance().DummyCall();
   MonetizationFramework::SoundManager::SoundManager::Instance().DummyCall();
+  // The day's missions count what the game reports from the first level on; a build without
+  // their data (tests of single pieces) runs without them.
+  if (platform::Resources::LoadTemplate("Prefabs/DailyMissionManager")) {
+    DailyMissionManager::Instance().DummyCall();
+  }
   // --level N or a replay's "# level N": this run starts as if N levels were completed.
   StatisticsManager::Instance().PlayAsIfCompleted(platform::StartOptions::Current().levelOverride);
   LevelsManager::Instance().CreateLevel();

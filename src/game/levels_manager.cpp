@@ -1,5 +1,7 @@
 #include "game/levels_manager.h"
 
+#include "features/daily_missions/daily_mission_manager.h"
+
 #include "audio/sound_manager.h"
 #include "characters/player.h"
 #include "core/delays/delay_manager.h"
@@ -76,6 +78,7 @@ void LevelsManager::FinishLevel(bool isWin) {
   // What the level earned is saved now, so a crash from here on loses nothing of it.
   Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().SaveData();
   if (isWin) {
+    DailyMissionManager::Report(DailyMissionType::LevelsWon, 1);
     float delay = _showWinScreenDelay;
     level->FinishLevel([delay] {
       DelayManager::Instance().ExecuteInTime(

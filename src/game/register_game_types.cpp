@@ -2,6 +2,7 @@
 
 #include "camera/camera_controller.h"
 #include "characters/player.h"
+#include "features/daily_missions/register_daily_missions_types.h"
 #include "game/activate_tutorial_trigger.h"
 #include "game/death_trigger.h"
 #include "game/finish_trigger.h"
@@ -16,6 +17,8 @@
 #include "platform/assets/type_registry.h"
 
 void RegisterGameTypes(platform::TypeRegistry& registry) {
+  // The bootstrap starts the daily missions, which count the game's events.
+  RegisterDailyMissionsTypes(registry);
   registry.RegisterComponent<GameManager>("GameManager");
   registry.RegisterComponent<LevelsManager>("LevelsManager");
   registry.RegisterComponent<LevelBase>("LevelBase");

@@ -2,7 +2,7 @@
 
 #include "monetization/analytics_keys.h"
 #include "monetization/dummy_advertisement.h"
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/log/log.h"
 

@@ -13,6 +13,9 @@
 #include "monetization/analytics/apps_flyer_analytics.h"
 #include "monetization/analytics/facebook_analytics.h"
 #include "monetization/banner_controller.h"
+#include "monetization/remote/geo_data_info.h"
+#include "monetization/remote/location_manager.h"
+#include "monetization/remote/remote_manager.h"
 #include "platform/ads/register_ad_types.h"
 #include "platform/assets/type_registry.h"
 
@@ -55,6 +58,10 @@ void RegisterMonetizationTypes(platform::TypeRegistry& registry) {
   registry.RegisterAsset<AnalyticsLongParameter>("AnalyticsLongParameter");
   registry.RegisterAsset<AnalyticsStringParameter>("AnalyticsStringParameter");
   registry.RegisterAsset<AppsFlyerAnalyticsData>("AppsFlyerAnalyticsData");
+
+  registry.RegisterComponent<RemoteManager>("RemoteManager");
+  registry.RegisterComponent<LocationManager>("LocationManager");
+  registry.RegisterAsset<LocationRemoteSettings>("LocationRemoteSettings");
 
   BindManager<std::string>("SendSimpleEvent", &AnalyticsManager::SendSimpleEvent);
   BindManager<std::string, std::string>("SendEventWithStringValue",

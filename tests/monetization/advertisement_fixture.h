@@ -8,7 +8,7 @@
 
 #include "monetization/advertisement_implemantation_base.h"
 #include "monetization/advertisement_manager.h"
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/analytics/memory_analytics_backend.h"
 #include "platform/engine/engine.h"

@@ -84,6 +84,10 @@ FontLibrary::Face& FontLibrary::FaceAt(FontId font, int rasterSize) {
   return f;
 }
 
+bool FontLibrary::HasGlyph(FontId font, uint32_t codepoint) const {
+  return FT_Get_Char_Index(faces_[font - 1]->face, codepoint) != 0;
+}
+
 FontMetrics FontLibrary::Metrics(FontId font, int rasterSize) {
   uint64_t key = GlyphKey(font, rasterSize, 0xFFFFFFFFu);
   auto it = metrics_.find(key);

@@ -61,6 +61,8 @@ class FontLibrary {
   // The glyph for a code point (the font's missing-glyph box when it has none). The font must
   // be a resolved, valid id.
   GlyphInfo Glyph(FontId font, int rasterSize, uint32_t codepoint);
+  // Whether the font has a glyph of its own for a code point (not the missing-glyph box).
+  bool HasGlyph(FontId font, uint32_t codepoint) const;
   // Extra advance between two code points, in pixels of the raster size.
   float Kerning(FontId font, int rasterSize, uint32_t left, uint32_t right);
 

@@ -5,45 +5,13 @@
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/render/utf8.h"
 
 namespace platform {
 
 namespace {
 
-constexpr uint32_t kReplacement = 0xFFFD;
 constexpr size_t kNone = std::string_view::npos;
-
-// Decodes the code point at `pos` and moves past it. Malformed, overlong and surrogate
-// sequences give U+FFFD and skip one byte.
-uint32_t NextCodepoint(std::string_view s, size_t& pos) {
-  auto byte = [&](size_t i) { return uint8_t(s[i]); };
-  uint8_t b0 = byte(pos);
-  if (b0 < 0x80) {
-    ++pos;
-    return b0;
-  }
-  int length = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
-  if (length == 0 || pos + length > s.size()) {
-    ++pos;
-    return kReplacement;
-  }
-  uint32_t cp = b0 & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    uint8_t b = byte(pos + i);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return kReplacement;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  static constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++pos;
-    return kReplacement;
-  }
-  pos += length;
-  return cp;
-}
 
 bool TakesNoSpace(uint32_t cp) {
   return cp < 0x20 || cp == 0x7F;

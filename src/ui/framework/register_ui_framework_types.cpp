@@ -1,5 +1,6 @@
 #include "ui/framework/register_ui_framework_types.h"
 
+#include "localization/register_localization_types.h"
 #include "platform/assets/type_registry.h"
 #include "ui/framework/monetization_base_screen.h"
 #include "ui/framework/monetization_controller.h"
@@ -12,6 +13,8 @@
 #include "ui/framework/ui_blocker.h"
 
 void RegisterUiFrameworkTypes(platform::TypeRegistry& registry) {
+  // Screens' labels carry their localization.
+  RegisterLocalizationTypes(registry);
   registry.RegisterComponent<ScreenBase>("ScreenBase");
   registry.RegisterComponent<PopupBase>("PopupBase");
   registry.RegisterComponent<UiBlocker>("UiBlocker");

@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "characters/player.h"
 #include "core/delays/delay_manager.h"
+#include "localization/localized_text.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/tween/tween_system.h"
@@ -36,7 +37,16 @@ void KillsUiElement::OnKillEnemies(int count) {
     platform::Log::Warning("KillsUiElement on " + gameObject()->Name() + " has no banner for " +
                            std::to_string(count) + " kills; showing it empty");
   }
-  if (_fillText) _fillText->SetText(info ? info->Text : std::string());
+  if (platform::Text* label = _fillText.Get()) {
+    std::string text = info ? info->Text : std::string();
+    // The banner's text is its label's localization key when the label carries one.
+    using MonetizationFramework::Localization::LocalizedText;
+    if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) {
+      localized->SetKey(std::move(text));
+    } else {
+      label->SetText(std::move(text));
+    }
+  }
   SwitchVisibility(true, true);
   if (info) MonetizationFramework::SoundManager::SoundManager::Instance().PlaySxf(info->AudioName);
   // A later burst does not cancel this hide.

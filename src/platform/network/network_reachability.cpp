@@ -1,4 +1,4 @@
-#include "platform/ads/network_reachability.h"
+#include "platform/network/network_reachability.h"
 
 #include "platform/engine/engine.h"
 
