@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game_loops.h"
+#include "game_session.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
@@ -53,6 +54,7 @@ int RunGame(const RunOptions& options) {
   StartOptions::Current().levelOverride = options.level ? options.level : replay.level;
 
   RegisterAllTypes(TypeRegistry::Global());
+  if (options.autoplay) EnableAutoplay(options.levels.value_or(0));
 
   if (options.screenshot) {
     AudioEngineSystem::SetOutput(AudioOutput::Silent);

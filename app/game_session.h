@@ -13,6 +13,9 @@ class Engine;
 // StartGame: loads the scene "Scenes/Main" (its components wake; the game starts from there)
 // and, when given, lets the replay's pointer events play into the UI.
 void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEvent> replay);
+// EnableAutoplay: before StartGame, lets the autoplay bot play `levels` levels (0: as many as
+// the run lasts), then quit.
+void EnableAutoplay(int levels);
 // EndGame: the app goes to the background, as a phone's does before it is closed, so every
 // persisted service saves; the engine may then be destroyed.
 void EndGame(platform::Engine& engine);

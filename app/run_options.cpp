@@ -17,7 +17,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet]\n";
+         "             [--assets DIR] [--quiet] [--autoplay [--levels N]]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -65,6 +65,10 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       o.validate = true;
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--levels") {
+      count(o.levels);
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else {
@@ -72,5 +76,7 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
     }
   }
   if (o.screenshot && !o.frames) errors.push_back("--screenshot needs --frames N");
+  if (o.levels && !o.autoplay) errors.push_back("--levels needs --autoplay");
+  if (o.autoplay && o.inputFile) errors.push_back("--autoplay and --input both drive the pointer; give one");
   return o;
 }

@@ -17,6 +17,8 @@ struct RunOptions {
   bool validate = false;
   std::optional<std::string> assetsDir;
   bool quiet = false;
+  bool autoplay = false;
+  std::optional<int> levels;
   bool help = false;
 
   // Parses argv; every problem is one line in `errors`.

@@ -236,9 +236,9 @@ TEST_F(GameScreenshots, SlowedAttack) {
 TEST_F(GameScreenshots, WinScreenOfTheFirstLevel) {
   const fs::path replay = Replay("first-level-win.txt");
   SKIP_WITHOUT(replay);
-  // The run ends at about 12.3 s and the win screen follows a second later; at 15.5 s it has
-  // faded in and its next-level button (touched at 16 s) is still to come.
-  const Picture win = Shoot("win", 930, replay);
+  // The run ends at about 22.6 s and the win screen follows a second later; at 26 s it has
+  // faded in and its next-level button (touched at 26.5 s) is still to come.
+  const Picture win = Shoot("win", 1560, replay);
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints));
 }
