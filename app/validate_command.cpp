@@ -7,6 +7,7 @@
 #include "platform/assets/type_registry.h"
 #include "platform/log/log.h"
 #include "register_types.h"
+#include "validate_levels.h"
 
 int ValidateAssets(const RunOptions& options) {
   // Every problem is in the list; the log would only repeat some of them.
@@ -15,6 +16,10 @@ int ValidateAssets(const RunOptions& options) {
   std::filesystem::path root =
       options.assetsDir ? std::filesystem::path(*options.assetsDir) : platform::Resources::Root();
   std::vector<std::string> problems = platform::AssetValidator::ValidateAll(root);
+  platform::Resources::SetRoot(root);
+  for (std::string& problem : ValidateLevels(root)) problems.push_back(std::move(problem));
+  // The loaded templates and assets go before the process's statics they refer to.
+  platform::Resources::Clear();
   for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
   if (problems.empty()) return 0;
   std::fprintf(stderr, "skate: %zu problem%s in %s\n", problems.size(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -40,6 +41,12 @@ constexpr double kAttackHeight = 3.0;
 constexpr double kLedgeX = 3.4;
 constexpr double kLedgeWidth = 2.4;
 constexpr double kLedgeLength = 5.0;
+
+std::string Format(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
 
 double Round(double v) {
   double r = std::round(v * 1000.0) / 1000.0;
@@ -183,8 +190,8 @@ void LevelWriter::AddItems(const nlohmann::json& piece, const std::string& where
     double offset = item.is_number() ? item.get<double>() : Number(item, "at", 0.0, itemWhere);
     if (!item.is_number() && !item.is_object()) Error(itemWhere, "expected a number or an object");
     if (offset < 0 || offset > length) {
-      Error(itemWhere, "at " + std::to_string(offset) + " is outside the piece (0 to " +
-                           std::to_string(length) + ")");
+      Error(itemWhere,
+            "at " + Format(offset) + " is outside the piece (0 to " + Format(length) + ")");
     }
     return start + offset;
   };
