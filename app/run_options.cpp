@@ -77,6 +77,8 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
   }
   if (o.screenshot && !o.frames) errors.push_back("--screenshot needs --frames N");
   if (o.levels && !o.autoplay) errors.push_back("--levels needs --autoplay");
-  if (o.autoplay && o.inputFile) errors.push_back("--autoplay and --input both drive the pointer; give one");
+  if (o.autoplay && o.inputFile) {
+    errors.push_back("--autoplay and --input both drive the pointer; give one");
+  }
   return o;
 }

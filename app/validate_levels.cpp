@@ -42,7 +42,8 @@ void CheckLevel(const std::string& file, const platform::GameObject& level,
     }
     const platform::GameObject* landing = board->Parameter().LandingObject.Get();
     bool solid = false;
-    for (platform::Collider* collider : landing->GetComponentsInChildren<platform::Collider>(true)) {
+    for (platform::Collider* collider :
+         landing->GetComponentsInChildren<platform::Collider>(true)) {
       solid = solid || !collider->IsTrigger();
     }
     if (!solid) {
@@ -85,8 +86,8 @@ std::vector<std::string> ValidateLevels(const fs::path& root) {
   auto list = [&](const std::vector<LevelInfo>& levels, const char* field) {
     for (size_t i = 0; i < levels.size(); ++i) {
       if (!levels[i].LevelTemplate) {
-        problems.push_back(std::string(kSettings) + ".json: " + field + "[" +
-                           std::to_string(i) + "]: no level template");
+        problems.push_back(std::string(kSettings) + ".json: " + field + "[" + std::to_string(i) +
+                           "]: no level template");
       } else {
         listed.emplace(levels[i].LevelTemplate, std::string());
       }

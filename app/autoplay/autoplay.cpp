@@ -268,9 +268,8 @@ void Autoplay::Shoot(LevelBase& level) {
   const Vector3 p = player->transform()->Position();
   const Vector2 screen = Ui().ScreenSize();
   std::vector<CourseView::Target> targets = view_.EnemiesAhead(p.z, 60.0f);
-  std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) {
-    return a.centre.z < b.centre.z;
-  });
+  std::sort(targets.begin(), targets.end(),
+            [](const auto& a, const auto& b) { return a.centre.z < b.centre.z; });
   for (const CourseView::Target& target : targets) {
     auto shot = std::find_if(shotAt_.begin(), shotAt_.end(),
                              [&](const auto& s) { return s.first == target.enemy; });

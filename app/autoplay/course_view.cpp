@@ -128,7 +128,8 @@ std::vector<CourseView::Target> CourseView::EnemiesAhead(float z, float reach) c
     Enemy* enemy = ref.Get();
     if (!enemy || !enemy->IsAlive()) continue;
     platform::Transform* centre = enemy->CenterPoint();
-    const Vector3 p = centre ? centre->Position() : enemy->transform()->Position() + Vector3{0, 1, 0};
+    const Vector3 p =
+        centre ? centre->Position() : enemy->transform()->Position() + Vector3{0, 1, 0};
     if (p.z > z - 2 && p.z - z <= reach) out.push_back({enemy, p});
   }
   return out;

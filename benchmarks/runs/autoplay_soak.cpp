@@ -11,6 +11,7 @@
 //                                and N other seeds (default 20): levels won of levels played
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -58,13 +59,17 @@ int SavedInt(const std::filesystem::path& file, const char* key) {
   return saved.value(nlohmann::json::json_pointer(std::string("/values/") + key + "/value"), -1);
 }
 
+// One level's frame times, summarised when the level ends (keeping every sample of a thousand
+// levels would itself grow the memory the soak measures).
 struct LevelFrames {
-  std::vector<double> micros;
+  size_t count = 0;
+  double median = 0;
+  double worst = 0;
 };
 
 struct Run {
   std::vector<Autoplay::LevelResult> results;
-  std::vector<LevelFrames> frames;  // per level: from the previous result to its own
+  std::vector<LevelFrames> frames;                // per level: from the previous result to its own
   std::vector<std::pair<size_t, double>> memory;  // after level n: resident MB
   int errors = 0;
   std::string firstError;
@@ -92,20 +97,24 @@ Run Play(int levels, unsigned seed, const std::vector<size_t>& memoryAfter) {
     Engine engine(std::make_unique<ManualClock>());
     StartGame(engine, {});
     const Autoplay& bot = engine.GetSystem<Autoplay>();
-    run.frames.emplace_back();
+    std::vector<double> levelMicros;
+    levelMicros.reserve(kFramesPerLevelLimit);
     const long long limit = (long long)kFramesPerLevelLimit * levels;
     for (long long frame = 0; frame < limit && !engine.QuitRequested(); ++frame) {
       const Clock::time_point before = Clock::now();
       engine.StepFrames(1, kFrameSeconds);
       const double micros =
           std::chrono::duration<double, std::micro>(Clock::now() - before).count();
-      run.frames.back().micros.push_back(micros);
-      if (bot.Results().size() == run.frames.size()) {
+      levelMicros.push_back(micros);
+      if (bot.Results().size() > run.frames.size()) {
+        LevelFrames level{levelMicros.size(), run_stats::Summarise(levelMicros).median, 0};
+        for (double m : levelMicros) level.worst = std::max(level.worst, m);
+        run.frames.push_back(level);
+        levelMicros.clear();
         const size_t played = bot.Results().size();
         for (size_t n : memoryAfter) {
           if (n == played) run.memory.emplace_back(n, ResidentMegabytes());
         }
-        run.frames.emplace_back();
       }
     }
     run.finished = engine.QuitRequested();
@@ -133,28 +142,27 @@ int Soak(int levels) {
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%d levels in one process, seed 1: %d won of %zu played%s (%.0f s on the wall)\n",
               levels, Won(run), run.results.size(), run.finished ? "" : ", DID NOT FINISH", wall);
-  std::printf("  log: %d errors%s%s\n", run.errors, run.firstError.empty() ? "" : "; first: ",
-              run.firstError.c_str());
+  std::printf("  log: %d errors%s%s\n", run.errors,
+              run.firstError.empty() ? "" : "; first: ", run.firstError.c_str());
   std::vector<double> medians, worsts;
   for (size_t i = 0; i < run.frames.size(); ++i) {
-    const run_stats::Stats s = run_stats::Summarise(run.frames[i].micros);
-    double worst = 0;
-    for (double m : run.frames[i].micros) worst = std::max(worst, m);
-    medians.push_back(s.median);
-    worsts.push_back(worst);
+    const LevelFrames& f = run.frames[i];
+    medians.push_back(f.median);
+    worsts.push_back(f.worst);
     const bool shown = i < 11 || (i + 1) % 100 == 0;
     if (shown) {
       std::printf("  level %4zu %-8s %-4s %5.1f s  frames %5zu  median %6.1f us  worst %7.1f us\n",
                   i + 1, run.results[i].name.c_str(), run.results[i].won ? "won" : "lost",
-                  run.results[i].seconds, run.frames[i].micros.size(), s.median, worst);
+                  run.results[i].seconds, f.count, f.median, f.worst);
     }
   }
-  std::printf("  per level, over all levels: frame median %.1f us (highest %.1f us), worst "
-              "frame median %.1f us (highest %.1f us)\n",
-              run_stats::Summarise(medians).median,
-              medians.empty() ? 0 : *std::max_element(medians.begin(), medians.end()),
-              run_stats::Summarise(worsts).median,
-              worsts.empty() ? 0 : *std::max_element(worsts.begin(), worsts.end()));
+  std::printf(
+      "  per level, over all levels: frame median %.1f us (highest %.1f us), worst "
+      "frame median %.1f us (highest %.1f us)\n",
+      run_stats::Summarise(medians).median,
+      medians.empty() ? 0 : *std::max_element(medians.begin(), medians.end()),
+      run_stats::Summarise(worsts).median,
+      worsts.empty() ? 0 : *std::max_element(worsts.begin(), worsts.end()));
   double base = 0, last = 0;
   for (const auto& [after, megabytes] : run.memory) {
     std::printf("  resident memory after level %zu: %.1f MB\n", after, megabytes);
@@ -167,8 +175,8 @@ int Soak(int levels) {
               run_stats::Verdict(growth, kMemoryGrowthTarget));
   std::printf("  saved at the end: %d coins, %d levels completed\n", run.savedCoins,
               run.savedLevels);
-  const bool ok = run.finished && Won(run) == levels && run.errors == 0 &&
-                  growth <= kMemoryGrowthTarget;
+  const bool ok =
+      run.finished && Won(run) == levels && run.errors == 0 && growth <= kMemoryGrowthTarget;
   return ok ? 0 : 1;
 }
 

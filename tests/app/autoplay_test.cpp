@@ -24,8 +24,8 @@ class Autoplay : public ::testing::Test {
   ~Autoplay() override { fs::remove_all(dir); }
 
   SkateOutcome Play(const std::string& arguments) {
-    return RunSkate(dir, "", "--headless --autoplay --save-dir " + (dir / "save").string() + " " +
-                                 arguments);
+    return RunSkate(
+        dir, "", "--headless --autoplay --save-dir " + (dir / "save").string() + " " + arguments);
   }
   // The bot's line for each level it played: "<name> won" or "<name> lost".
   static std::vector<std::string> Results(const std::string& out) {
@@ -44,8 +44,7 @@ class Autoplay : public ::testing::Test {
     nlohmann::json saved =
         nlohmann::json::parse(ReadWholeFile(dir / "save" / "saves" / file), nullptr, false);
     if (saved.is_discarded()) return -1;
-    return saved.value(nlohmann::json::json_pointer(std::string("/values/") + key + "/value"),
-                       -1);
+    return saved.value(nlohmann::json::json_pointer(std::string("/values/") + key + "/value"), -1);
   }
 
   fs::path dir;

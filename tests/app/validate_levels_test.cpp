@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -34,9 +34,12 @@ class ValidateLevels : public ::testing::Test {
     std::ifstream in(file);
     return json::parse(in);
   }
-  static void Write(const fs::path& file, const json& value) { std::ofstream(file) << value.dump(2); }
+  static void Write(const fs::path& file, const json& value) {
+    std::ofstream(file) << value.dump(2);
+  }
   // Calls `change` on every object of the template tree named `name`.
-  static void Edit(json& object, const std::string& name, const std::function<void(json&)>& change) {
+  static void Edit(json& object, const std::string& name,
+                   const std::function<void(json&)>& change) {
     if (object.value("name", "") == name) change(object);
     if (object.contains("children")) {
       for (json& child : object["children"]) Edit(child, name, change);
@@ -72,28 +75,35 @@ TEST_F(ValidateLevels, EachBrokenLevelIsNamed) {
     return [field, value](json& attack) { attack["overrides"][0]["fields"][field] = value; };
   };
   const Case cases[] = {
-      {"stale", [](const fs::path& assets) {
+      {"stale",
+       [](const fs::path& assets) {
          json course = Read(assets / "Courses" / "Level5.course");
          course["look"]["sky"] = "#000000";
          Write(assets / "Courses" / "Level5.course", course);
        },
        "Prefabs/Levels/Level5.json: differs from what the courses build"},
-      {"unlisted", [level](const fs::path& assets) {
+      {"unlisted",
+       [level](const fs::path& assets) {
          fs::copy_file(assets / level, assets / "Prefabs" / "Levels" / "Level99.json");
        },
        "Level99.json: not listed in Settings/LevelsSettings.json, so no player reaches it"},
       {"camera", editLevel("Attack25", attackField("_cameraType", "DroneCamera")),
        "AttackTrigger: the camera has no setup named \"DroneCamera\""},
-      {"twice", editLevel("Attack25", [](json& attack) {
-         json& enemies = attack["overrides"][0]["fields"]["_triggerEnemies"];
-         enemies.push_back(enemies[0]);
-       }),
+      {"twice",
+       editLevel("Attack25",
+                 [](json& attack) {
+                   json& enemies = attack["overrides"][0]["fields"]["_triggerEnemies"];
+                   enemies.push_back(enemies[0]);
+                 }),
        "AttackTrigger: _triggerEnemies lists Enemy1 more than once"},
-      {"landing", editLevel("SpringBoard24", [](json& board) {
-         board["overrides"].push_back({{"path", "TakeOff"},
-                                       {"type", "SpringBoardTrigger"},
-                                       {"fields", {{"_springBoardParameter", {{"LandingObject", nullptr}}}}}});
-       }),
+      {"landing",
+       editLevel("SpringBoard24",
+                 [](json& board) {
+                   board["overrides"].push_back(
+                       {{"path", "TakeOff"},
+                        {"type", "SpringBoardTrigger"},
+                        {"fields", {{"_springBoardParameter", {{"LandingObject", nullptr}}}}}});
+                 }),
        "SpringBoardTrigger: no LandingObject"},
   };
   for (const Case& c : cases) {

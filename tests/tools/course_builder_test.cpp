@@ -121,6 +121,7 @@ TEST(CourseBuilder, ReportsWhatIsWrongWithTheDescription) {
 }
 
 TEST(CourseBuilder, ShippedTemplatesAreWhatTheCoursesBuild) {
-  const std::vector<std::string> problems = course_builder::CheckShipped(SKATE_SOURCE_DIR "/assets");
+  const std::vector<std::string> problems =
+      course_builder::CheckShipped(SKATE_SOURCE_DIR "/assets");
   EXPECT_TRUE(problems.empty()) << problems.front();
 }

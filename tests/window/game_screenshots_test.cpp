@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 #include <string>
@@ -165,7 +167,8 @@ class GameScreenshots : public ::testing::Test {
 
   // Draws `frames` frames of a fresh game (nothing saved yet), playing `replay` when given,
   // and keeps the last one as screenshots/<name>.png (and a half-size copy in small/).
-  Picture Shoot(const std::string& name, int frames, const fs::path& replay = {}) {
+  Picture Shoot(const std::string& name, int frames, const fs::path& replay = {},
+                const std::vector<std::string>& more = {}) {
     const fs::path png = ShotsFolder() / (name + ".png");
     fs::remove(png);
     std::vector<std::string> arguments = {"--screenshot", png.string(),
@@ -175,6 +178,7 @@ class GameScreenshots : public ::testing::Test {
       arguments.push_back("--input");
       arguments.push_back(replay.string());
     }
+    arguments.insert(arguments.end(), more.begin(), more.end());
     const GameRun run = RunGameInWindow(arguments, work_);
     RecordProperty("display", run.display);
     EXPECT_EQ(run.exitCode, 0) << "drawn with " << run.display << ":\n" << run.err;
@@ -241,4 +245,22 @@ TEST_F(GameScreenshots, WinScreenOfTheFirstLevel) {
   const Picture win = Shoot("win", 1560, replay);
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints));
+}
+
+TEST_F(GameScreenshots, RegularLevelsEachShowTheirOwnLook) {
+  // The autoplay bot 9 s into four regular levels: each level's sky fills the top of the screen.
+  for (int level : {5, 6, 8, 10}) {
+    const std::string name = "level" + std::to_string(level);
+    const Picture shot = Shoot(name, 540, {}, {"--autoplay", "--level", std::to_string(level - 1)});
+    ASSERT_TRUE(shot.Loaded()) << name;
+    EXPECT_TRUE(ShowsAScene(shot)) << name;
+    std::ifstream course(fs::path(SKATE_SOURCE_DIR) / "assets" / "Courses" /
+                         ("Level" + std::to_string(level) + ".course"));
+    const std::string sky = nlohmann::json::parse(course)["look"]["sky"];
+    ASSERT_EQ(sky.size(), 7u) << sky;  // "#RRGGBB"
+    const auto rgb = uint32_t(std::stoul(sky.substr(1), nullptr, 16));
+    const platform::Color expected = platform::Color::FromHex(rgb << 8 | 0xFF);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight - 20), expected))
+        << name << ": " << shot.At(kWidth / 2, kHeight - 20) << " is not the sky " << sky;
+  }
 }

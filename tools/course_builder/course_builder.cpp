@@ -103,8 +103,7 @@ class LevelWriter {
   Json TriggerBox(const std::string& name, double z, Json component);
 
   void LayPiece(const nlohmann::json& piece, size_t index);
-  void AddItems(const nlohmann::json& piece, const std::string& where, double start,
-                double length);
+  void AddItems(const nlohmann::json& piece, const std::string& where, double start, double length);
   void AddSpringBoard(const nlohmann::json& piece, const std::string& where, double z);
   void AddAttack(const nlohmann::json& attack, const std::string& where, double z);
   void AddScenery();
@@ -159,20 +158,21 @@ Json LevelWriter::Piece(const char* prefab, const std::string& name, Json positi
   if (!scale.is_null()) object["scale"] = std::move(scale);
   if (!color.empty()) {
     Json override{{"type", "MeshRenderer"}, {"fields", {{"color", color}}}};
-    if (!colorPath.empty()) override = Json{{"path", colorPath}, {"type", "MeshRenderer"},
-                                            {"fields", {{"color", color}}}};
+    if (!colorPath.empty())
+      override =
+          Json{{"path", colorPath}, {"type", "MeshRenderer"}, {"fields", {{"color", color}}}};
     object["overrides"] = Json::array({override});
   }
   return object;
 }
 
 Json LevelWriter::TriggerBox(const std::string& name, double z, Json component) {
-  return Json{{"name", name},
-              {"position", Vec(0, 1.0, z)},
-              {"components",
-               Json::array({Json{{"type", "BoxCollider"},
-                                 {"fields", {{"isTrigger", true}, {"size", Vec(4, 2, 0.5)}}}},
-                            std::move(component)})}};
+  return Json{
+      {"name", name},
+      {"position", Vec(0, 1.0, z)},
+      {"components", Json::array({Json{{"type", "BoxCollider"},
+                                       {"fields", {{"isTrigger", true}, {"size", Vec(4, 2, 0.5)}}}},
+                                  std::move(component)})}};
 }
 
 void LevelWriter::AddItems(const nlohmann::json& piece, const std::string& where, double start,
@@ -240,32 +240,32 @@ void LevelWriter::AddItems(const nlohmann::json& piece, const std::string& where
     Json ramp{{"PlayerTriggerParameter", parameter},
               {"Value", Number(item, "value", 0, itemWhere)},
               {"Duration", Number(item, "duration", 0.5, itemWhere)}};
-    course_objects_.push_back(TriggerBox(
-        parameter + "Ramp" + std::to_string(++counter_), z,
-        Json{{"type", "SetupCharacterTrigger"}, {"fields", {{"_parameters", Json::array({ramp})}}}}));
+    course_objects_.push_back(TriggerBox(parameter + "Ramp" + std::to_string(++counter_), z,
+                                         Json{{"type", "SetupCharacterTrigger"},
+                                              {"fields", {{"_parameters", Json::array({ramp})}}}}));
   }
   for (const auto& item : list("hints")) {
     const std::string itemWhere = where + ": hints";
     double z = at(item, itemWhere);
     std::string type = Text(item, "type", "", itemWhere);
     static const std::set<std::string> kTypes = {"Railing", "Barrier", "SpringBoard"};
-    if (!kTypes.count(type)) Error(itemWhere, "type \"" + type + "\" is not Railing, Barrier or SpringBoard");
+    if (!kTypes.count(type))
+      Error(itemWhere, "type \"" + type + "\" is not Railing, Barrier or SpringBoard");
     Json info{{"TutorialType", type},
               {"TimeScale", 1},
               {"ShouldBlockTouches", false},
               {"ControlType", "Automatic"}};
-    course_objects_.push_back(TriggerBox(
-        type + "Hint" + std::to_string(++counter_), z,
-        Json{{"type", "ActivateTutorialTrigger"}, {"fields", {{"_info", info}}}}));
+    course_objects_.push_back(
+        TriggerBox(type + "Hint" + std::to_string(++counter_), z,
+                   Json{{"type", "ActivateTutorialTrigger"}, {"fields", {{"_info", info}}}}));
   }
   for (const auto& item : list("manuals")) {
     double z = at(item, where + ": manuals");
     Json animations{{"Avatar", {{"asset", "Prefabs/Characters/Animations/Manual_Avatar"}}},
                     {"Board", {{"asset", "Prefabs/Characters/Animations/Manual_Board"}}}};
-    course_objects_.push_back(
-        TriggerBox("Manual" + std::to_string(++counter_), z,
-                   Json{{"type", "ReloadStuntAnimationTrigger"},
-                        {"fields", {{"_animations", animations}}}}));
+    course_objects_.push_back(TriggerBox(
+        "Manual" + std::to_string(++counter_), z,
+        Json{{"type", "ReloadStuntAnimationTrigger"}, {"fields", {{"_animations", animations}}}}));
   }
 }
 
@@ -290,7 +290,8 @@ void LevelWriter::AddAttack(const nlohmann::json& attack, const std::string& whe
     double x = Number(enemy, "x", -3.2, enemyWhere);
     double at = Number(enemy, "at", 30, enemyWhere);
     double height = Number(enemy, "ledge", 0.6, enemyWhere);
-    if (std::abs(x) < 2.5 || std::abs(x) > 4.5) Error(enemyWhere, "x must be 2.5 to 4.5 from the track's middle");
+    if (std::abs(x) < 2.5 || std::abs(x) > 4.5)
+      Error(enemyWhere, "x must be 2.5 to 4.5 from the track's middle");
     if (!spots.insert({std::lround(x * 10), std::lround(at * 10)}).second) {
       Error(enemyWhere, "two enemies stand at the same place");
     }
@@ -315,29 +316,27 @@ void LevelWriter::AddAttack(const nlohmann::json& attack, const std::string& whe
     fields["_bulletsCount"] = static_cast<int>(Number(attack, "bullets", 3, where));
   }
   if (attack.contains("timeScale")) {
-    fields["_timeChangeInfo"] = Json{{"TimeScale", Number(attack, "timeScale", 0.2, where)},
-                                     {"SwitchDuration", 0.3}};
+    fields["_timeChangeInfo"] =
+        Json{{"TimeScale", Number(attack, "timeScale", 0.2, where)}, {"SwitchDuration", 0.3}};
   }
   if (attack.value("tutorial", false)) {
     int hintId = NewId();
-    combat_.push_back(Json{
-        {"name", "ShootingHint"},
-        {"id", hintId},
-        {"components",
-         Json::array({Json{{"type", "ActivateTutorialTrigger"},
-                           {"fields",
-                            {{"_info",
-                              {{"TutorialType", "Attack"},
-                               {"TimeScale", 0},
-                               {"ShouldBlockTouches", false},
-                               {"ControlType", "Manual"}}}}}}})}});
+    combat_.push_back(Json{{"name", "ShootingHint"},
+                           {"id", hintId},
+                           {"components", Json::array({Json{{"type", "ActivateTutorialTrigger"},
+                                                            {"fields",
+                                                             {{"_info",
+                                                               {{"TutorialType", "Attack"},
+                                                                {"TimeScale", 0},
+                                                                {"ShouldBlockTouches", false},
+                                                                {"ControlType", "Manual"}}}}}}})}});
     fields["_tutorialTrigger"] = Ref(hintId);
   }
-  combat_.push_back(Json{{"template", "Prefabs/Combat/AttackSetup"},
-                         {"name", "Attack" + std::to_string(++counter_)},
-                         {"position", Vec(0, kAttackHeight, z + kAttackAt)},
-                         {"overrides", Json::array({Json{{"type", "AttackTrigger"},
-                                                         {"fields", fields}}})}});
+  combat_.push_back(
+      Json{{"template", "Prefabs/Combat/AttackSetup"},
+           {"name", "Attack" + std::to_string(++counter_)},
+           {"position", Vec(0, kAttackHeight, z + kAttackAt)},
+           {"overrides", Json::array({Json{{"type", "AttackTrigger"}, {"fields", fields}}})}});
   if (attack.contains("barrel")) {
     const auto& barrel = attack["barrel"];
     const std::string barrelWhere = where + ": attack.barrel";
@@ -351,15 +350,14 @@ void LevelWriter::AddAttack(const nlohmann::json& attack, const std::string& whe
                                    {"position", Vec(x, height, z + at)},
                                    {"id", id}});
     // The fuse sits on the rider's path a little before the barrel.
-    course_objects_.push_back(TriggerBox(
-        "BarrelFuse", z + at - 4.5,
-        Json{{"type", "ExplosionObjectTrigger"},
-             {"fields", {{"_explosionObjects", Json::array({Ref(id)})}}}}));
+    course_objects_.push_back(
+        TriggerBox("BarrelFuse", z + at - 4.5,
+                   Json{{"type", "ExplosionObjectTrigger"},
+                        {"fields", {{"_explosionObjects", Json::array({Ref(id)})}}}}));
   }
 }
 
-void LevelWriter::AddSpringBoard(const nlohmann::json& piece, const std::string& where,
-                                 double z) {
+void LevelWriter::AddSpringBoard(const nlohmann::json& piece, const std::string& where, double z) {
   const std::string landing = Text(piece, "landing", "ground", where);
   if (landing != "ground" && landing != "rail") {
     Error(where, "landing \"" + landing + "\" is not ground or rail");
@@ -383,9 +381,8 @@ void LevelWriter::AddSpringBoard(const nlohmann::json& piece, const std::string&
   }
   const std::string landingColor = LookColor(rail ? "rail" : "ground", "");
   if (!landingColor.empty()) {
-    overrides.push_back(Json{{"path", "Landing"},
-                             {"type", "MeshRenderer"},
-                             {"fields", {{"color", landingColor}}}});
+    overrides.push_back(
+        Json{{"path", "Landing"}, {"type", "MeshRenderer"}, {"fields", {{"color", landingColor}}}});
   }
   if (const std::string ramp = LookColor("springboard", ""); !ramp.empty()) {
     overrides.push_back(
@@ -393,13 +390,13 @@ void LevelWriter::AddSpringBoard(const nlohmann::json& piece, const std::string&
   }
   if (!overrides.empty()) board["overrides"] = overrides;
   track_.push_back(board);
-  course_objects_.push_back(TriggerBox(
-      name + "Push", z - kRunUpPushBefore,
-      Json{{"type", "SetupCharacterTrigger"},
-           {"fields",
-            {{"_parameters", Json::array({Json{{"PlayerTriggerParameter", "DownForce"},
-                                               {"Value", 30},
-                                               {"Duration", 0.3}}})}}}}));
+  course_objects_.push_back(
+      TriggerBox(name + "Push", z - kRunUpPushBefore,
+                 Json{{"type", "SetupCharacterTrigger"},
+                      {"fields",
+                       {{"_parameters", Json::array({Json{{"PlayerTriggerParameter", "DownForce"},
+                                                          {"Value", 30},
+                                                          {"Duration", 0.3}}})}}}}));
   if (piece.contains("attack")) AddAttack(piece["attack"], where, z);
   const double end = rail ? kRailLandingEnd : kGroundLandingEnd;
   AddItems(piece, where, z, end);
@@ -422,9 +419,9 @@ void LevelWriter::LayPiece(const nlohmann::json& piece, size_t index) {
   if (length <= 0) Error(where, "length must be more than 0");
   const std::string name = std::to_string(++counter_);
   if (type == "ground" || type == "finish") {
-    track_.push_back(Piece("Prefabs/Track/Ground", (type == "finish" ? "FinishGround" : "Ground") + name,
-                           Vec(0, 0, z + length / 2), Vec(kTrackWidth, 1, length), "",
-                           LookColor("ground", "")));
+    track_.push_back(
+        Piece("Prefabs/Track/Ground", (type == "finish" ? "FinishGround" : "Ground") + name,
+              Vec(0, 0, z + length / 2), Vec(kTrackWidth, 1, length), "", LookColor("ground", "")));
     if (type == "finish") {
       if (preFinish_) Error(where, "a second finish");
       preFinish_ = z + 4.0;
@@ -473,8 +470,8 @@ void LevelWriter::AddScenery() {
   for (double z = kTrackStart; z < z_ + 20; z += scatter.Next(7, 13)) {
     for (double side : {-1.0, 1.0}) {
       const double x = side * scatter.Next(7, 14);
-      const std::string& color = colors[static_cast<size_t>(scatter.Next(0, colors.size())) %
-                                        colors.size()];
+      const std::string& color =
+          colors[static_cast<size_t>(scatter.Next(0, colors.size())) % colors.size()];
       Json components = Json::array();
       Json children = Json::array();
       if (style == "blocks") {
@@ -530,22 +527,21 @@ Json LevelWriter::Camera() const {
                        {"LookSpeed", 3},
                        {"switchDuration", 1.2}});
   const std::string sky = look_.value("sky", std::string("#8EC5FF"));
-  return Json{{"name", "CameraRig"},
-              {"id", kCameraRigId},
-              {"position", Vec(0, 3.2, -6.5)},
-              {"rotation", Vec(14, 0, 0)},
-              {"components",
-               Json::array({Json{{"type", "Camera"},
-                                 {"id", kCameraId},
-                                 {"fields",
-                                  {{"fieldOfView", 60},
-                                   {"farClipPlane", 300},
-                                   {"backgroundColor", sky}}}},
-                            Json{{"type", "CameraController"},
-                                 {"fields",
-                                  {{"defaultCameraType", "FollowPersonCamera"},
-                                   {"currentCamera", Ref(kCameraId)},
-                                   {"cameraInfos", infos}}}}})}};
+  return Json{
+      {"name", "CameraRig"},
+      {"id", kCameraRigId},
+      {"position", Vec(0, 3.2, -6.5)},
+      {"rotation", Vec(14, 0, 0)},
+      {"components",
+       Json::array({Json{{"type", "Camera"},
+                         {"id", kCameraId},
+                         {"fields",
+                          {{"fieldOfView", 60}, {"farClipPlane", 300}, {"backgroundColor", sky}}}},
+                    Json{{"type", "CameraController"},
+                         {"fields",
+                          {{"defaultCameraType", "FollowPersonCamera"},
+                           {"currentCamera", Ref(kCameraId)},
+                           {"cameraInfos", infos}}}}})}};
 }
 
 Json LevelWriter::LevelRoot() {
@@ -554,33 +550,34 @@ Json LevelWriter::LevelRoot() {
                 {"fields", {{"isTrigger", true}, {"size", Vec(sx, sy, sz)}}}};
   };
   Json children = Json::array();
-  children.push_back(
-      Json{{"name", "Sun"},
-           {"rotation", Vec(50, -30, 0)},
-           {"components", Json::array({Json{{"type", "Light"},
-                                            {"fields",
-                                             {{"intensity", 1.0},
-                                              {"ambientColor", LookColor("ambient", "#6E7A8A")}}}}})}});
+  children.push_back(Json{
+      {"name", "Sun"},
+      {"rotation", Vec(50, -30, 0)},
+      {"components", Json::array({Json{{"type", "Light"},
+                                       {"fields",
+                                        {{"intensity", 1.0},
+                                         {"ambientColor", LookColor("ambient", "#6E7A8A")}}}}})}});
   children.push_back(Camera());
   children.push_back(Json{{"name", "Track"}, {"children", track_}});
   children.push_back(Json{{"name", "Course"}, {"children", course_objects_}});
   if (!combat_.empty()) children.push_back(Json{{"name", "Combat"}, {"children", combat_}});
   if (!scenery_.empty()) children.push_back(Json{{"name", "Scenery"}, {"children", scenery_}});
-  children.push_back(Json{{"template", "Prefabs/Characters/Player"},
-                          {"id", kPlayerId},
-                          {"position", Vec(0, 0, 0)}});
+  children.push_back(Json{
+      {"template", "Prefabs/Characters/Player"}, {"id", kPlayerId}, {"position", Vec(0, 0, 0)}});
   children.push_back(Json{{"name", "Input"},
                           {"id", kInputId},
                           {"components", Json::array({Json{{"type", "InputController"}}})}});
   children.push_back(Json{{"name", "Spawned"}, {"id", kSpawnRootId}});
-  children.push_back(Json{{"name", "PreFinish"},
-                          {"id", kPreFinishId},
-                          {"position", Vec(0, 1, preFinish_.value_or(0))},
-                          {"components", Json::array({box(4, 2, 0.5), Json{{"type", "PreFinishTrigger"}}})}});
-  children.push_back(Json{{"name", "Finish"},
-                          {"id", kPreFinishId + 1},
-                          {"position", Vec(0, 1, finish_.value_or(0))},
-                          {"components", Json::array({box(4, 2, 0.5), Json{{"type", "FinishTrigger"}}})}});
+  children.push_back(
+      Json{{"name", "PreFinish"},
+           {"id", kPreFinishId},
+           {"position", Vec(0, 1, preFinish_.value_or(0))},
+           {"components", Json::array({box(4, 2, 0.5), Json{{"type", "PreFinishTrigger"}}})}});
+  children.push_back(
+      Json{{"name", "Finish"},
+           {"id", kPreFinishId + 1},
+           {"position", Vec(0, 1, finish_.value_or(0))},
+           {"components", Json::array({box(4, 2, 0.5), Json{{"type", "FinishTrigger"}}})}});
   const double middle = (kTrackStart + z_) / 2;
   children.push_back(Json{{"name", "FallZone"},
                           {"id", kPreFinishId + 2},
@@ -588,15 +585,14 @@ Json LevelWriter::LevelRoot() {
                           {"components", Json::array({box(40, 2, z_ - kTrackStart + 60),
                                                       Json{{"type", "DeathTrigger"}}})}});
   return Json{{"name", name_},
-              {"components",
-               Json::array({Json{{"type", "LevelBase"},
-                                 {"fields",
-                                  {{"_player", Ref(kPlayerId)},
-                                   {"_cameraController", Ref(kCameraRigId)},
-                                   {"_otherObjectsSpawnRoot", Ref(kSpawnRootId)},
-                                   {"_inputController", Ref(kInputId)},
-                                   {"_preFinishTrigger", Ref(kPreFinishId)},
-                                   {"_finishSound", "win_jingle"}}}}})},
+              {"components", Json::array({Json{{"type", "LevelBase"},
+                                               {"fields",
+                                                {{"_player", Ref(kPlayerId)},
+                                                 {"_cameraController", Ref(kCameraRigId)},
+                                                 {"_otherObjectsSpawnRoot", Ref(kSpawnRootId)},
+                                                 {"_inputController", Ref(kInputId)},
+                                                 {"_preFinishTrigger", Ref(kPreFinishId)},
+                                                 {"_finishSound", "win_jingle"}}}}})},
               {"children", children}};
 }
 
@@ -679,8 +675,7 @@ std::vector<OutputFile> BuildAll(const fs::path& assetsRoot, std::vector<std::st
     }
     const std::string path = "Prefabs/Levels/" + level.name;
     out.push_back({path + ".json", level.templateJson.dump(2) + "\n"});
-    (level.tutorial ? tutorials : regular)
-        .push_back(Json{{"LevelTemplate", {{"template", path}}}});
+    (level.tutorial ? tutorials : regular).push_back(Json{{"LevelTemplate", {{"template", path}}}});
   }
   Json settings{{"type", "LevelsSettings"},
                 {"fields", {{"_tutorialLevels", tutorials}, {"_levels", regular}}}};

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // Builds level templates from course descriptions: a course lists the pieces of the track in
 // riding order (ground, gap, rail, turn, springboard, finish), each with what stands on it
