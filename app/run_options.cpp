@@ -17,7 +17,8 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--autoplay [--levels N]]\n";
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--screen NAME]\n"
+         "             [--autoplay [--levels N]]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -63,6 +64,16 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       o.printEvents = true;
     } else if (arg == "--validate") {
       o.validate = true;
+    } else if (arg == "--now") {
+      if (const char* v = value("a date and time")) {
+        o.now = platform::DateTime::ParseIso(v);
+        if (!o.now) {
+          errors.push_back("--now needs a local date and time such as 2027-01-05T10:00:00, not '" +
+                           std::string(v) + "'");
+        }
+      }
+    } else if (arg == "--screen") {
+      if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--autoplay") {

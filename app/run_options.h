@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/date_time.h"
+
 // What the game binary was asked to do (see README: "The game binary").
 struct RunOptions {
   bool headless = false;
@@ -19,6 +21,10 @@ struct RunOptions {
   bool quiet = false;
   bool autoplay = false;
   std::optional<int> levels;
+  // The local date and time the run starts at (the wall clock then runs on the frame clock).
+  std::optional<platform::DateTime> now;
+  // The screen or popup (its class name) opened at the start instead of the menu.
+  std::optional<std::string> screen;
   bool help = false;
 
   // Parses argv; every problem is one line in `errors`.

@@ -50,7 +50,7 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
     if (last) written = renderer.Screenshot(*options.screenshot);
   });
 
-  StartGame(engine, std::move(replay));
+  StartGame(engine, std::move(replay), options.now);
   for (int frame = 0; frame < frames; ++frame) {
     // A game that quits early is pictured in the frame it quit in.
     last = frame + 1 == frames || engine.QuitRequested() || StopRequested();

@@ -40,7 +40,7 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
   if (!render.Attach(*window)) return 1;
   engine.GetSystem<platform::UISystem>().SetScreenSize(window->DrawableWidth(),
                                                        window->DrawableHeight());
-  StartGame(engine, std::move(replay));
+  StartGame(engine, std::move(replay), options.now);
 
   WindowEvents events(engine);
   std::vector<platform::InputEvent> polled;

@@ -164,6 +164,7 @@ TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
       {"--screenshot " + File("x.png").string(), "--screenshot needs --frames N"},
       {"--screenshot " + File("x.png").string() + " --frames 0", "at least one frame"},
       {"--fly", "unknown option --fly"},
+      {"--headless --frames 1 --now 2027-13-01T00:00:00", "--now needs a local date and time"},
   };
   for (const Case& c : cases) {
     Outcome run = Skate(c.arguments);

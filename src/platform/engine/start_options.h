@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -9,6 +10,8 @@ namespace platform {
 struct StartOptions {
   // Start as if this many levels were completed; none: the saved progress decides.
   std::optional<int> levelOverride;
+  // The screen or popup (a class name) to open once the first level is made; none: the menu.
+  std::optional<std::string> startScreen;
 
   static StartOptions& Current() {
     static StartOptions options;
