@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "course_builder/course_builder.h"
 #include "support/skate_process.h"
 
 namespace fs = std::filesystem;
@@ -77,6 +79,29 @@ TEST_F(Autoplay, GoesOnFromTheSavedProgress) {
   ASSERT_EQ(again.exitCode, 0) << again.err;
   EXPECT_EQ(Results(again.out), std::vector<std::string>{"Level3 won"}) << again.out;
   EXPECT_EQ(Saved("SaveFile.es3", "completed_levels_count"), 3);
+}
+
+TEST_F(Autoplay, AfterALostRunItTriesAgain) {
+  // The first level with a gap no jump clears, in a copy of the assets.
+  const fs::path assets = dir / "assets";
+  fs::create_directories(dir);
+  fs::copy(fs::path(SKATE_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+  const fs::path coursePath = assets / "Courses" / "Level1.course";
+  nlohmann::json course = nlohmann::json::parse(ReadWholeFile(coursePath));
+  const nlohmann::json gap = {{"type", "gap"}, {"length", 30}};
+  course["pieces"].insert(course["pieces"].begin() + 1, gap);
+  std::ofstream(coursePath) << course.dump(1);
+  std::vector<std::string> errors;
+  for (const course_builder::OutputFile& file : course_builder::BuildAll(assets, errors)) {
+    std::ofstream(assets / file.path) << file.text;
+  }
+  ASSERT_TRUE(errors.empty()) << errors.front();
+
+  SkateOutcome run = Play("--levels 2 --assets " + assets.string());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Results(run.out), (std::vector<std::string>{"Level1 lost", "Level1 lost"})) << run.out;
+  EXPECT_NE(run.out.find("autoplay: 0 of 2 levels won"), std::string::npos) << run.out;
+  EXPECT_EQ(Saved("SaveFile.es3", "completed_levels_count"), -1);  // nothing completed
 }
 
 TEST_F(Autoplay, OnlyTheBotDrivesThePointer) {
