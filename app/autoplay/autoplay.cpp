@@ -100,7 +100,6 @@ void Autoplay::Press(Vector2 at) {
   Ui().InjectPointerDown(at);
   held_ = true;
   heldAt_ = at;
-  heldSince_ = platform::Time::UnscaledTime();
 }
 
 void Autoplay::Release() {
@@ -112,6 +111,7 @@ void Autoplay::Release() {
 
 void Autoplay::Tap(Vector2 at) {
   Press(at);
+  hold_ = Hold::Tap;
   releaseNextFrame_ = true;
 }
 
@@ -221,7 +221,6 @@ void Autoplay::Ride(LevelBase& level) {
     if (held_) Release();
     if (now - lastJumpTime_ > 0.3 && ShouldJump(p.z, p.x, speed)) {
       Tap(TrackTapPoint());
-      hold_ = Hold::Jump;
       lastJumpTime_ = now;
       measureJump_ = true;
       jumpPeak_ = 0;
@@ -277,7 +276,6 @@ void Autoplay::Shoot(LevelBase& level) {
     const Vector3 at = camera->WorldToScreenPoint(target.centre, screen);
     if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
     Tap({at.x, at.y});
-    hold_ = Hold::Shot;
     lastShotTime_ = now;
     if (shot != shotAt_.end()) {
       shot->second = now;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +35,6 @@ class Autoplay final : public platform::EngineSystem {
   explicit Autoplay(platform::Engine& engine);
 
   void Start(int levelsToPlay);
-  bool Active() const { return active_; }
   const std::vector<LevelResult>& Results() const { return results_; }
 
   // Before the UI system (-100) reads the frame's pointer input.
@@ -69,8 +66,8 @@ class Autoplay final : public platform::EngineSystem {
   bool held_ = false;
   bool releaseNextFrame_ = false;
   platform::Vector2 heldAt_;
-  double heldSince_ = 0;
-  enum class Hold { None, Jump, Spin, Shot, Button } hold_ = Hold::None;
+  // What the held pointer is: a tap released next frame, a spin, a button's tap.
+  enum class Hold { None, Tap, Spin, Button } hold_ = Hold::None;
 
   // The rider as seen over the last frames.
   struct Sample {
