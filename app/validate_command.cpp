@@ -7,6 +7,7 @@
 #include "platform/assets/type_registry.h"
 #include "platform/log/log.h"
 #include "register_types.h"
+#include "resources/checked_data_problems.h"
 #include "validate_levels.h"
 
 int ValidateAssets(const RunOptions& options) {
@@ -15,7 +16,14 @@ int ValidateAssets(const RunOptions& options) {
   RegisterAllTypes(platform::TypeRegistry::Global());
   std::filesystem::path root =
       options.assetsDir ? std::filesystem::path(*options.assetsDir) : platform::Resources::Root();
+  if (std::optional<std::string> problem = AssetsFolderProblem(root)) {
+    std::fprintf(stderr, "skate: %s\n", problem->c_str());
+    return 2;
+  }
   std::vector<std::string> problems = platform::AssetValidator::ValidateAll(root);
+  for (std::string& problem : Quorvane::ResourcesFramework::CheckedDataProblems(root)) {
+    problems.push_back(std::move(problem));
+  }
   platform::Resources::SetRoot(root);
   for (std::string& problem : ValidateLevels(root)) problems.push_back(std::move(problem));
   // The loaded templates and assets go before the process's statics they refer to.

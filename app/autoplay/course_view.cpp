@@ -8,7 +8,7 @@
 #include "game/layers_names.h"
 #include "game/level_base.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/physics_world/layer_mask.h"
 #include "platform/scene/game_object.h"
 
 using platform::Vector3;

@@ -20,6 +20,7 @@ TEST_F(HubTest, EveryEntryOfTheHubHasAButtonThatOpensItsScreenAndComesBack) {
   StartGame();
   MonetizationUiScreen* hub = OpenHubFromMenu();
   ASSERT_NE(hub, nullptr);
+  ASSERT_FALSE(hub->Entries().empty());
   for (const MonetizationHubEntry& entry : hub->Entries()) {
     SCOPED_TRACE(entry.ScreenName);
     platform::Transform* buttonObject = hub->transform()->Find("SafeArea/Buttons/" + entry.ScreenName);

@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "features/register_features_types.h"
+#include "resources/default_skin_resource_handler.h"
+#include "resources/i_has_amount.h"
+#include "resources/register_resources_types.h"
 #include "ui/framework/monetization_controller.h"
 #include "ui/framework/monetization_ui_screen.h"
 #include "ui_results/game_flow_fixture.h"
@@ -15,8 +19,18 @@ namespace rewards_test {
 class RewardsTest : public results_test::GameFlowTest {
  protected:
   RewardsTest() : GameFlowTest(true) {
+    RegisterResourcesTypes(platform::TypeRegistry::Global());
+    RegisterFeaturesTypes(platform::TypeRegistry::Global());
     std::ifstream in(std::string(SKATE_SOURCE_DIR) + "/assets/Prefabs/ScreensManager.json");
     AddTemplate("Prefabs/ScreensManager", nlohmann::json::parse(in));
+  }
+
+  // A settings asset read from `data` as the loader would read its file.
+  static void AddSettings(const std::string& path, const nlohmann::json& data) {
+    platform::LoadContext ctx(path + ".json");
+    auto asset = platform::AssetLoader::ReadAsset(path, data, ctx);
+    EXPECT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
+    platform::Resources::AddAsset(path, std::move(asset));
   }
 
   static ScreensManager& Screens() { return ScreensManager::Instance(); }

@@ -190,3 +190,14 @@ TEST_F(ScreenBaseTest, APartDestroyedAfterCreateIsSkippedOnShowAndHide) {
   EXPECT_TRUE(trace.empty()) << trace.front();
   EXPECT_FALSE(alpha.IsActive());
 }
+
+TEST_F(ScreenBaseTest, AScreenWhoseAnimatorWasDestroyedShowsAndHidesWithoutAnimation) {
+  AlphaScreen& alpha = MakeAlpha(Animation::WithNotifiers);
+  platform::Destroy(alpha.FirstAnimator());
+  engine.StepFrames(1);
+  alpha.Initialize(Animated(true));
+  alpha.Show();
+  EXPECT_TRUE(alpha.IsActive());
+  alpha.Hide(HideAnimated(true));
+  EXPECT_FALSE(alpha.IsActive()) << "no animation left to wait for";
+}

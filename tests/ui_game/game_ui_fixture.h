@@ -9,6 +9,7 @@
 #include "audio/register_audio_types.h"
 #include "camera/camera_controller.h"
 #include "characters/player.h"
+#include "features/register_features_types.h"
 #include "game/input_controller.h"
 #include "game/level_base.h"
 #include "game/levels_manager.h"
@@ -28,6 +29,7 @@
 #include "storage/temp_folder.h"
 #include "support/level_pieces.h"
 #include "support/test_templates.h"
+#include "resources/register_resources_types.h"
 #include "ui/framework/register_ui_framework_types.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/register_result_hud_types.h"
@@ -51,6 +53,8 @@ class GameUiTest : public ::testing::Test {
     RegisterUiWidgetsTypes(registry);
     RegisterUiGameTypes(registry);
     RegisterResultHudTypes(registry);
+    RegisterResourcesTypes(registry);  // the screens of the rewards hub and their rewards
+    RegisterFeaturesTypes(registry);
     registry.RegisterComponent<LevelsManager>("LevelsManager");
     registry.RegisterComponent<LevelBase>("LevelBase");
   }

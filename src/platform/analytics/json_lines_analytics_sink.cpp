@@ -62,8 +62,8 @@ const char* TypeName(AnalyticsValueType type) {
 
 }  // namespace
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, std::ostream* print)
-    : file_(std::move(file)), print_(print) {}
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file)
+    : file_(std::move(file)) {}
 
 std::string JsonLinesAnalyticsSink::FormatLine(const AnalyticsEvent& event) {
   Json parameters = Json::array();
@@ -76,6 +76,7 @@ std::string JsonLinesAnalyticsSink::FormatLine(const AnalyticsEvent& event) {
 }
 
 bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
+  if (file_.empty()) return true;
   std::string lines;
   for (const AnalyticsEvent& event : events) lines += FormatLine(event) + "\n";
 
@@ -96,7 +97,7 @@ bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
   }
   char last = '\n';
   if (info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) != 1) last = '\n';
-  if (last != '\n') lines.insert(0, "\n");
+  if (last != '\n') lines = std::string(1, '\n').append(lines);
   if (!WriteAllBytes(fd, lines) || fsync(fd) != 0) {
     std::string reason = std::strerror(errno);
     if (ftruncate(fd, info.st_size) != 0) reason += "; a partial append may remain";
@@ -104,11 +105,6 @@ bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
     return fail(reason);
   }
   if (close(fd) != 0) return fail(std::strerror(errno));
-  if (print_) {
-    for (const AnalyticsEvent& event : events)
-      *print_ << "analytics: " << FormatLine(event) << '\n';
-    print_->flush();
-  }
   return true;
 }
 

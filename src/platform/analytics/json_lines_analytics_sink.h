@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include "platform/analytics/analytics_backend.h"
@@ -9,8 +8,8 @@
 namespace platform {
 
 // The desktop analytics back-end: appends each flushed event as one JSON line to a file
-// (normally "analytics/events.jsonl" in the save folder), and optionally prints the same line,
-// prefixed with "analytics: ", to a stream (the game's --print-events, to standard output).
+// (normally "analytics/events.jsonl" in the save folder). Without a file (the save folder
+// cannot be used) it takes the events and keeps none.
 //
 // A line, keys in this order, parameters in their insertion order:
 //   {"name":"level_finish","time":12.5,"parameters":[{"name":"level","type":"string",
@@ -24,7 +23,7 @@ namespace platform {
 // its own line: the next append starts on a new line.
 class JsonLinesAnalyticsSink : public IAnalyticsBackend {
  public:
-  explicit JsonLinesAnalyticsSink(std::filesystem::path file, std::ostream* print = nullptr);
+  explicit JsonLinesAnalyticsSink(std::filesystem::path file);
 
   bool Send(std::span<const AnalyticsEvent> events) override;
 
@@ -33,7 +32,6 @@ class JsonLinesAnalyticsSink : public IAnalyticsBackend {
 
  private:
   std::filesystem::path file_;
-  std::ostream* print_;
 };
 
 }  // namespace platform

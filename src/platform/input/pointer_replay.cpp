@@ -1,10 +1,36 @@
 #include "platform/input/pointer_replay.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/start_options.h"
+
 namespace platform {
+
+namespace {
+
+// A word of the file as a message may show it: at most 20 characters, bytes outside printable
+// ASCII written as \xNN.
+std::string Printable(const std::string& word) {
+  constexpr size_t kMax = 20;
+  std::string shown;
+  for (size_t i = 0; i < word.size() && i < kMax; ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      shown += char(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      shown += escaped;
+    }
+  }
+  if (word.size() > kMax) shown += "...";
+  return shown;
+}
+
+}  // namespace
 
 PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::string>& errors) {
   PointerReplay replay;
@@ -21,10 +47,11 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
       std::string word;
       int level = 0;
       if (number == 1 && in >> word && word == "level") {
-        if (in >> level && level >= 0) {
+        if (in >> level && level >= 0 && level <= StartOptions::kMaxLevelOverride) {
           replay.level = level;
         } else {
-          errors.push_back("line 1: level must be a whole number of at least 0");
+          errors.push_back("line 1: level must be a whole number from 0 to " +
+                           std::to_string(StartOptions::kMaxLevelOverride));
         }
       }
       continue;
@@ -35,7 +62,7 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
     std::istringstream timeText(first);
     std::string rest;
     if (!(timeText >> time) || (timeText >> rest) || !std::isfinite(time) || time < 0.0) {
-      errors.push_back("line " + std::to_string(number) + ": bad time '" + first + "'");
+      errors.push_back("line " + std::to_string(number) + ": bad time '" + Printable(first) + "'");
       continue;
     }
     if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !std::isfinite(x) ||

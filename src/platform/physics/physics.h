@@ -5,7 +5,7 @@
 
 #include "platform/math/ray.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace platform {
 

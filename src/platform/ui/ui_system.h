@@ -81,6 +81,9 @@ class UISystem final : public EngineSystem {
   // next call.
   const std::vector<UIDrawCommand>& BuildDrawList();
 
+  // The live root canvases by sorting order, lower first (ties in the order they woke).
+  std::vector<Canvas*> RootCanvasesInDrawOrder();
+
   // Heard for a press that hit no graphic.
   Event<const PointerEventData&> onPointerDownOutsideUI;
 
@@ -113,7 +116,6 @@ class UISystem final : public EngineSystem {
     Rect parentRect;
   };
 
-  std::vector<Canvas*> RootCanvasesInDrawOrder();
   void LayOutRootCanvas(Canvas& canvas);
   // Every enabled graphic of the visible canvases, in drawing order.
   const std::vector<VisitedGraphic>& VisitGraphics();

@@ -18,7 +18,7 @@ void ScreenBase::Create() {
   for (const auto& animator : animators) {
     if (!animator) continue;
     for (auto* behaviour : animator->GetBehaviours<StateMachineCustomBehaviour>()) {
-      screenAnimatorBehaviours.push_back(behaviour);
+      screenAnimatorBehaviours.push_back({animator, behaviour});
     }
   }
   screenComponents.clear();
@@ -57,7 +57,11 @@ void ScreenBase::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
 }
 
 bool ScreenBase::CanAnimate() const {
-  return !animators.empty() && !screenAnimatorBehaviours.empty();
+  if (animators.empty()) return false;
+  for (const AnimatorBehaviourHandle& handle : screenAnimatorBehaviours) {
+    if (handle.animator) return true;
+  }
+  return false;
 }
 
 void ScreenBase::SwitchActivity(bool isActive, bool withAnimation) {
@@ -87,7 +91,9 @@ void ScreenBase::OnAnimatorStateExit() {
 // Keeps at most one subscription per notifier, so a hide asked again while the hide animation
 // runs does not stack handlers.
 void ScreenBase::ListenToStateExits(bool listen) {
-  for (StateMachineCustomBehaviour* behaviour : screenAnimatorBehaviours) {
+  for (const AnimatorBehaviourHandle& handle : screenAnimatorBehaviours) {
+    if (!handle.animator) continue;
+    StateMachineCustomBehaviour* behaviour = handle.behaviour;
     behaviour->OnStateExitEvent.Remove(this, &ScreenBase::OnAnimatorStateExit);
     if (listen) behaviour->OnStateExitEvent.Add(this, &ScreenBase::OnAnimatorStateExit);
   }

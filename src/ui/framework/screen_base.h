@@ -65,8 +65,13 @@ class ScreenBase : public platform::Component, public IScreen {
   platform::Ref<platform::GraphicRaycaster> raycaster;
   std::vector<platform::Ref<platform::Animator>> animators;
   SceneObjectsSwitcher showObjectsSwitcher;
-  // Owned by the animators above, which live as long as the screen.
-  std::vector<StateMachineCustomBehaviour*> screenAnimatorBehaviours;
+  // The notifiers of the animators above, found at Create; each is owned by its animator, so it is
+  // used only while that animator lives.
+  struct AnimatorBehaviourHandle {
+    platform::Ref<platform::Animator> animator;
+    StateMachineCustomBehaviour* behaviour;
+  };
+  std::vector<AnimatorBehaviourHandle> screenAnimatorBehaviours;
   std::shared_ptr<ScreenBaseShowInfo> showData;
   std::shared_ptr<ScreenBaseHideInfo> hideData;
   int hidedAnimatorsCount = 0;
