@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game_loops.h"
+#include "game_session.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
@@ -73,6 +74,7 @@ int RunGame(const RunOptions& options) {
   StartOptions::Current().startScreen = options.screen;
 
   RegisterAllTypes(TypeRegistry::Global());
+  if (options.autoplay) EnableAutoplay(options.levels.value_or(0));
 
   if (options.screenshot) {
     AudioEngineSystem::SetOutput(AudioOutput::Silent);

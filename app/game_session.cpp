@@ -1,15 +1,27 @@
 #include "game_session.h"
 
+#include <optional>
+
+#include "autoplay/autoplay.h"
 #include "platform/assets/scene_loader.h"
 #include "platform/calendar/wall_clock.h"
 #include "platform/engine/engine.h"
 #include "replay_input.h"
+
+namespace {
+std::optional<int> autoplayLevels;
+}  // namespace
+
+void EnableAutoplay(int levels) {
+  autoplayLevels = levels;
+}
 
 void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEvent> replay,
                std::optional<platform::DateTime> now) {
   if (now) engine.GetSystem<platform::WallClock>().SetNow(*now);
   if (!replay.empty()) engine.GetSystem<ReplayInput>().SetEvents(std::move(replay));
   platform::SceneLoader::Load("Scenes/Main");
+  if (autoplayLevels) engine.GetSystem<Autoplay>().Start(*autoplayLevels);
 }
 
 void EndGame(platform::Engine& engine) {

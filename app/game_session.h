@@ -17,6 +17,9 @@ class Engine;
 // start moment (`now`).
 void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEvent> replay,
                std::optional<platform::DateTime> now = std::nullopt);
+// EnableAutoplay: before StartGame, lets the autoplay bot play `levels` levels (0: as many as
+// the run lasts), then quit.
+void EnableAutoplay(int levels);
 // EndGame: the app goes to the background, as a phone's does before it is closed, so every
 // persisted service saves; the engine may then be destroyed.
 void EndGame(platform::Engine& engine);

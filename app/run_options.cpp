@@ -37,7 +37,7 @@ const char* RunOptions::Usage() {
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
          "             [--assets DIR] [--size WxH] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
          "             [--screen NAME] [--language CODE] [--state-hash] [--state-hash-every N]\n"
-         "             [--help]\n";
+         "             [--autoplay [--levels N]] [--help]\n";
 }
 
 const char* RunOptions::Help() {
@@ -70,6 +70,8 @@ const char* RunOptions::Help() {
          "  --state-hash-every N\n"
          "                     print it every N frames too (one JSON line each)\n"
          "  --quiet            no warnings and errors on standard error\n"
+         "  --autoplay         the autoplay bot plays, through the pointer as a player does\n"
+         "  --levels N         with --autoplay: play N levels, then quit (progress saved)\n"
          "  --help             print this help and exit\n"
          "\n"
          "Exit codes: 0 ran normally (also after Ctrl+C, SIGTERM or SIGHUP); 1 the game could\n"
@@ -167,6 +169,10 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--levels") {
+      count(o.levels, std::numeric_limits<int>::max());
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else {
@@ -174,5 +180,9 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
     }
   }
   if (o.screenshot && !o.frames) errors.push_back("--screenshot needs --frames N");
+  if (o.levels && !o.autoplay) errors.push_back("--levels needs --autoplay");
+  if (o.autoplay && o.inputFile) {
+    errors.push_back("--autoplay and --input both drive the pointer; give one");
+  }
   return o;
 }

@@ -30,6 +30,8 @@ struct RunOptions {
   // Print the hash of the simulated state after the last frame, and every N frames.
   bool stateHash = false;
   std::optional<int> stateHashEvery;
+  bool autoplay = false;
+  std::optional<int> levels;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
   // ISO 639-1 code of the language the texts are shown in, instead of the system's.

@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "register_types.h"
 #include "resources/checked_data_problems.h"
+#include "validate_levels.h"
 
 int ValidateAssets(const RunOptions& options) {
   // Every problem is in the list; the log would only repeat some of them.
@@ -23,6 +24,10 @@ int ValidateAssets(const RunOptions& options) {
   for (std::string& problem : Quorvane::ResourcesFramework::CheckedDataProblems(root)) {
     problems.push_back(std::move(problem));
   }
+  platform::Resources::SetRoot(root);
+  for (std::string& problem : ValidateLevels(root)) problems.push_back(std::move(problem));
+  // The loaded templates and assets go before the process's statics they refer to.
+  platform::Resources::Clear();
   for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
   if (problems.empty()) return 0;
   std::fprintf(stderr, "skate: %zu problem%s in %s\n", problems.size(),

@@ -73,23 +73,30 @@ void AttackTrigger::Start() {
   ReportDataProblems();
 }
 
-void AttackTrigger::ReportDataProblems() const {
-  const std::string prefix = "AttackTrigger " + gameObject()->Name() + ": ";
-  if (::CameraController* camera = CameraController();
-      camera && !RigHasSetup(*camera, _cameraType)) {
-    platform::Log::Error(prefix + "the camera has no setup named \"" + _cameraType +
-                         "\"; the attack will not start and the rider's input stays off");
+std::vector<std::string> AttackTrigger::DataProblems(const ::CameraController* rig) const {
+  std::vector<std::string> problems;
+  if (rig && !RigHasSetup(*rig, _cameraType)) {
+    problems.push_back("the camera has no setup named \"" + _cameraType +
+                       "\"; the attack will not start and the rider's input stays off");
   }
   std::set<const Enemy*> seen;
   for (size_t i = 0; i < _triggerEnemies.size(); ++i) {
     const Enemy* enemy = _triggerEnemies[i].Enemy.Get();
     if (!enemy) {
-      platform::Log::Error(prefix + "_triggerEnemies[" + std::to_string(i) +
-                           "] has no enemy; the attack can end only by a shot or the time limit");
+      problems.push_back("_triggerEnemies[" + std::to_string(i) +
+                         "] has no enemy; the attack can end only by a shot or the time limit");
     } else if (!seen.insert(enemy).second) {
-      platform::Log::Error(prefix + "_triggerEnemies lists " + enemy->gameObject()->Name() +
-                           " more than once");
+      problems.push_back("_triggerEnemies lists " + enemy->gameObject()->Name() +
+                         " more than once");
     }
+  }
+  return problems;
+}
+
+void AttackTrigger::ReportDataProblems() const {
+  const std::string prefix = "AttackTrigger " + gameObject()->Name() + ": ";
+  for (const std::string& problem : DataProblems(CameraController())) {
+    platform::Log::Error(prefix + problem);
   }
 }
 

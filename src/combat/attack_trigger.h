@@ -49,6 +49,10 @@ class AttackTrigger : public LevelTrigger {
   bool IsTutorial() const;
   // Listed enemies still to be killed for the attack to end well.
   int TargetKillsCount() const { return _targetKillsCount; }
+  const std::vector<AttackEnemyInfo>& TriggerEnemies() const { return _triggerEnemies; }
+  // What the attack cannot run with, one message each: a camera setup `rig` lacks (no rig: not
+  // checked), an empty enemy entry, an enemy listed twice.
+  std::vector<std::string> DataProblems(const ::CameraController* rig) const;
 
   void Trigger() override;
   void StartAttack();

@@ -132,7 +132,7 @@ class AttackReplays : public ::testing::Test {
 
 TEST_F(AttackReplays, ReleasesAimedAtTheEnemiesKillThemAllAndTheRunIsWon) {
   const AttackRun run = Play("attack-win.txt");
-  EXPECT_EQ(run.level, "Level3");
+  EXPECT_EQ(run.level, "Level4");
   ASSERT_TRUE(run.won.has_value()) << "the level never ended";
   EXPECT_TRUE(*run.won);
   EXPECT_TRUE(run.targeted);
@@ -145,7 +145,7 @@ TEST_F(AttackReplays, ReleasesAimedAtTheEnemiesKillThemAllAndTheRunIsWon) {
 
 TEST_F(AttackReplays, WithoutAShotAnEnemyFiresAndItsHomingBulletHitsTheRider) {
   const AttackRun run = Play("attack-no-shot.txt");
-  EXPECT_EQ(run.level, "Level3");
+  EXPECT_EQ(run.level, "Level4");
   EXPECT_TRUE(run.targeted);
   EXPECT_TRUE(run.riderHitWhileEnemiesLived);
   // Later the barrel set off as the rider rides past downs the enemy beside it; the others live.
@@ -158,7 +158,7 @@ TEST_F(AttackReplays, WithoutAShotAnEnemyFiresAndItsHomingBulletHitsTheRider) {
 
 TEST_F(AttackReplays, TheShootingHintHoldsTimeUntilAShotHitsThenTheAttackRunsAndIsWon) {
   const AttackRun run = Play("shooting-tutorial.txt");
-  EXPECT_EQ(run.level, "Level2");
+  EXPECT_EQ(run.level, "Level3");
   EXPECT_TRUE(run.frozeWhileTargeting);
   EXPECT_EQ(run.enemies, 2);
   EXPECT_EQ(run.enemiesAlive, 0);

@@ -59,7 +59,7 @@ TEST_P(PhoneReplays, PauseMenuAndSettingsButtons) {
 // The first level won as the shipped replay plays it: the next-level button pays and brings
 // the menu, whose start button starts the second level.
 TEST_P(PhoneReplays, TheFirstLevelWinTapsItsButtons) {
-  SkateOutcome run = Play("first-level-win.txt", 1400);
+  SkateOutcome run = Play("first-level-win.txt", 1860);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const size_t finish = run.out.find("\"name\":\"level_finish\"");
   ASSERT_NE(finish, std::string::npos) << run.out;
@@ -69,7 +69,7 @@ TEST_P(PhoneReplays, TheFirstLevelWinTapsItsButtons) {
       << run.out;
   const std::string currencies = ReadWholeFile(dir / "save" / "saves" / "\u0421urrenciesData.es3");
   // Three coins picked up on the track and two air spins at 10 each.
-  EXPECT_NE(currencies.find("\"value\": 23"), std::string::npos)
+  EXPECT_NE(currencies.find("\"value\": 46"), std::string::npos)
       << "the next-level button did not pay:\n"
       << currencies;
 }

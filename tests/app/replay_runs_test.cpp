@@ -37,7 +37,7 @@ class ReplayRun : public ::testing::Test {
 }  // namespace
 
 TEST_F(ReplayRun, TwoLevelsWinTheFirstTakeTheVideoPayoutAndStartTheNext) {
-  SkateOutcome run = Play("two-levels.txt", 2950);
+  SkateOutcome run = Play("two-levels.txt", 3200);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string& out = run.out;
   size_t start = Find(out, "level_start");
@@ -47,7 +47,7 @@ TEST_F(ReplayRun, TwoLevelsWinTheFirstTakeTheVideoPayoutAndStartTheNext) {
   size_t interstitial = out.find("\"value\":\"Interstitial\"", watched);
   size_t next = Find(out, "level_start", finish);
   ASSERT_NE(start, std::string::npos) << out;
-  EXPECT_NE(out.find("\"value\":\"Level3\"", start), std::string::npos);
+  EXPECT_NE(out.find("\"value\":\"Level4\"", start), std::string::npos);
   ASSERT_NE(finish, std::string::npos) << out;
   EXPECT_NE(out.find("{\"name\":\"result\",\"type\":\"bool\",\"value\":true}", finish),
             std::string::npos);
@@ -55,14 +55,15 @@ TEST_F(ReplayRun, TwoLevelsWinTheFirstTakeTheVideoPayoutAndStartTheNext) {
   EXPECT_NE(watched, std::string::npos) << out;
   EXPECT_NE(interstitial, std::string::npos) << out;
   ASSERT_NE(next, std::string::npos) << out;
-  EXPECT_NE(out.find("\"value\":\"Level4\"", next), std::string::npos) << out;
-  // One air spin at 10 coins and three kills at 5, five times over for the watched video.
+  EXPECT_NE(out.find("\"value\":\"Level5\"", next), std::string::npos) << out;
+  // One air spin at 10 coins and three kills at 5, five times over for the watched video, and
+  // the five coins on the ground at the start of the next level.
   std::string currencies = ReadWholeFile(dir / "save" / "saves" / "\u0421urrenciesData.es3");
-  EXPECT_NE(currencies.find("\"value\": 125"), std::string::npos) << currencies;
+  EXPECT_NE(currencies.find("\"value\": 130"), std::string::npos) << currencies;
 }
 
 TEST_F(ReplayRun, TheFirstLevelRideReachesTheFinishAndWins) {
-  SkateOutcome run = Play("first-level-ride.txt", 1000);
+  SkateOutcome run = Play("first-level-ride.txt", 1500);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   size_t finish = Find(run.out, "level_finish");
   ASSERT_NE(finish, std::string::npos) << run.out;

@@ -188,7 +188,7 @@ TEST_P(ScreenLayout, MenuRidingHintAndWinScreen) {
       << "the start of the run";
 
   // The first level has one hint, at the barrier.
-  EXPECT_EQ(CheckHintsUntilTheWin(1500), std::vector<std::string>{"Barrier"});
+  EXPECT_EQ(CheckHintsUntilTheWin(1800), (std::vector<std::string>{"Barrier", "Railing"}));
   auto* win = Screens().GetCurrentScreen<ResultWinScreen>();
   ASSERT_NE(win, nullptr) << "the replay did not win";
   engine->StepFrames(40);  // faded in

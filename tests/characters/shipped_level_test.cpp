@@ -39,13 +39,18 @@ class ShippedLevelTest : public LevelTest {
 
 }  // namespace
 
-TEST_F(ShippedLevelTest, OneJumpOverTheBarrierRidesTheRailToTheFinish) {
+TEST_F(ShippedLevelTest, OneJumpOverEachBarrierRidesTheRailsToTheFinish) {
   StartRun();
-  RideTo(20.0f);  // the barrier stands at z = 25
+  RideTo(20.0f);  // the first barrier stands at z = 25
   ASSERT_TRUE(player->IsAlive());
   Input()->OnDown();
   Input()->OnUp();
-  RideTo(100.0f);
+  RideTo(70.0f);
+  RideTo(119.2f);  // the second one at z = 124, behind the springboard's landing
+  ASSERT_TRUE(player->IsAlive());
+  Input()->OnDown();
+  Input()->OnUp();
+  RideTo(180.0f);  // the finish volume stands at z = 178
   EXPECT_EQ(deaths, 0);
   EXPECT_TRUE(Visited(StateMoving::Slip));
   EXPECT_EQ(finishes, 1);

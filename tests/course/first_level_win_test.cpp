@@ -13,12 +13,12 @@ namespace {
 
 class FirstLevelWin : public ::testing::Test {
  protected:
-  // The replay's course: the start, three coins above the track, two held spins (one over the
-  // barrier, one in the springboard's flight), the win, the win screen's next-level button and
-  // the next level's start; the run ends just after that.
-  static constexpr int kFrames = 1380;
-  // Three coins and two air spins at 10 each.
-  static constexpr int kCoinsOfOneRun = 3 + 2 * 10;
+  // The replay's course: the start, the coins above and along the track, three held spins (over
+  // the two barriers and in the springboard's flight), the win, the win screen's next-level
+  // button and the next level's start; the run ends just after that.
+  static constexpr int kFrames = 1860;
+  // The coins picked up on the track and the win screen's pay for the air spins (10 a spin).
+  static constexpr int kCoinsOfOneRun = 46;
 
   FirstLevelWin() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

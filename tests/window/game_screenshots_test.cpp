@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 #include <string>
@@ -253,11 +255,29 @@ TEST_F(GameScreenshots, SlowedAttack) {
 TEST_F(GameScreenshots, WinScreenOfTheFirstLevel) {
   const fs::path replay = Replay("first-level-win.txt");
   SKIP_WITHOUT(replay);
-  // The run ends at about 12.3 s and the win screen follows a second later; at 15.5 s it has
-  // faded in and its next-level button (touched at 16 s) is still to come.
-  const Picture win = Shoot("win", 930, replay);
+  // The run ends at about 22.6 s and the win screen follows a second later; at 26 s it has
+  // faded in and its next-level button (touched at 26.5 s) is still to come.
+  const Picture win = Shoot("win", 1560, replay);
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints));
+}
+
+TEST_F(GameScreenshots, RegularLevelsEachShowTheirOwnLook) {
+  // The autoplay bot 9 s into four regular levels: each level's sky fills the top of the screen.
+  for (int level : {5, 6, 8, 10}) {
+    const std::string name = "level" + std::to_string(level);
+    const Picture shot = Shoot(name, 540, {}, kPhone, {"--autoplay", "--level", std::to_string(level - 1)});
+    ASSERT_TRUE(shot.Loaded()) << name;
+    EXPECT_TRUE(ShowsAScene(shot)) << name;
+    std::ifstream course(fs::path(SKATE_SOURCE_DIR) / "assets" / "Courses" /
+                         ("Level" + std::to_string(level) + ".course"));
+    const std::string sky = nlohmann::json::parse(course)["look"]["sky"];
+    ASSERT_EQ(sky.size(), 7u) << sky;  // "#RRGGBB"
+    const auto rgb = uint32_t(std::stoul(sky.substr(1), nullptr, 16));
+    const platform::Color expected = platform::Color::FromHex(rgb << 8 | 0xFF);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight - 20), expected))
+        << name << ": " << shot.At(kWidth / 2, kHeight - 20) << " is not the sky " << sky;
+  }
 }
 
 // The menu, the riding hint, the win and the lose screen at a tall phone's and a desktop's
@@ -278,7 +298,7 @@ TEST_P(GameScreenshotsAtShape, ScreensDrawnWhereTheyAreLaidOut) {
   ASSERT_TRUE(hint.Loaded());
   EXPECT_TRUE(ShowsElement(hint, "Prefabs/Hud/TutorialOverlay", "Finger", kCentre, shape));
 
-  const Picture win = Shoot("win" + suffix, 930, Replay("first-level-win.txt"), shape);
+  const Picture win = Shoot("win" + suffix, 1560, Replay("first-level-win.txt"), shape);
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints, shape));
 
