@@ -17,7 +17,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n";
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--ad-chaos]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -49,7 +49,8 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       count(o.level);
     } else if (arg == "--seed") {
       if (const char* v = value("a number")) {
-        if (!ParseNumber(v, o.seed)) errors.push_back("--seed needs a whole number, not '" + std::string(v) + "'");
+        if (!ParseNumber(v, o.seed))
+          errors.push_back("--seed needs a whole number, not '" + std::string(v) + "'");
       }
     } else if (arg == "--save-dir") {
       if (const char* v = value("a folder")) o.saveDir = v;
@@ -73,6 +74,8 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       }
     } else if (arg == "--quiet") {
       o.quiet = true;
+    } else if (arg == "--ad-chaos") {
+      o.adChaos = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else {

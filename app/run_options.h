@@ -19,6 +19,8 @@ struct RunOptions {
   bool validate = false;
   std::optional<std::string> assetsDir;
   bool quiet = false;
+  // The simulated ad network misbehaves as real ones do (chaos settings).
+  bool adChaos = false;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
   bool help = false;

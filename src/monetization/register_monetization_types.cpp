@@ -12,6 +12,7 @@
 #include "monetization/analytics/analytics_string_parameter.h"
 #include "monetization/analytics/apps_flyer_analytics.h"
 #include "monetization/analytics/facebook_analytics.h"
+#include "monetization/applovin_settings.h"
 #include "monetization/banner_controller.h"
 #include "platform/ads/register_ad_types.h"
 #include "platform/assets/type_registry.h"
@@ -55,6 +56,7 @@ void RegisterMonetizationTypes(platform::TypeRegistry& registry) {
   registry.RegisterAsset<AnalyticsLongParameter>("AnalyticsLongParameter");
   registry.RegisterAsset<AnalyticsStringParameter>("AnalyticsStringParameter");
   registry.RegisterAsset<AppsFlyerAnalyticsData>("AppsFlyerAnalyticsData");
+  registry.RegisterAsset<ApplovinSettings>("ApplovinSettings");
 
   BindManager<std::string>("SendSimpleEvent", &AnalyticsManager::SendSimpleEvent);
   BindManager<std::string, std::string>("SendEventWithStringValue",

@@ -9,6 +9,8 @@ namespace platform {
 struct StartOptions {
   // Start as if this many levels were completed; none: the saved progress decides.
   std::optional<int> levelOverride;
+  // The simulated ad network runs with its chaos settings on.
+  bool adChaos = false;
 
   static StartOptions& Current() {
     static StartOptions options;
