@@ -5,6 +5,7 @@
 #include "characters/register_characters_types.h"
 #include "combat/register_combat_types.h"
 #include "core/effects/register_effects_types.h"
+#include "features/idle/register_idle_types.h"
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "monetization/register_monetization_types.h"
@@ -27,6 +28,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   RegisterUiFrameworkTypes(registry);
   RegisterUiWidgetsTypes(registry);
   RegisterMonetizationTypes(registry);
+  RegisterIdleTypes(registry);
   // The game.
   RegisterGameTypes(registry);
   RegisterCourseTypes(registry);

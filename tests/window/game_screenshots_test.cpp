@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <span>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "game_in_window.h"
 #include "platform/input/pointer_replay.h"
+#include "platform/storage/date_time.h"
+#include "platform/storage/save_library.h"
 #include "platform/ui/ui_system.h"
 #include "screen_template_layout.h"
 
@@ -165,7 +168,8 @@ class GameScreenshots : public ::testing::Test {
 
   // Draws `frames` frames of a fresh game (nothing saved yet), playing `replay` when given,
   // and keeps the last one as screenshots/<name>.png (and a half-size copy in small/).
-  Picture Shoot(const std::string& name, int frames, const fs::path& replay = {}) {
+  Picture Shoot(const std::string& name, int frames, const fs::path& replay = {},
+                const std::vector<std::string>& more = {}) {
     const fs::path png = ShotsFolder() / (name + ".png");
     fs::remove(png);
     std::vector<std::string> arguments = {"--screenshot", png.string(),
@@ -175,6 +179,7 @@ class GameScreenshots : public ::testing::Test {
       arguments.push_back("--input");
       arguments.push_back(replay.string());
     }
+    arguments.insert(arguments.end(), more.begin(), more.end());
     const GameRun run = RunGameInWindow(arguments, work_);
     RecordProperty("display", run.display);
     EXPECT_EQ(run.exitCode, 0) << "drawn with " << run.display << ":\n" << run.err;
@@ -186,6 +191,24 @@ class GameScreenshots : public ::testing::Test {
       EXPECT_TRUE(picture.WriteReduced(ShotsFolder() / "small" / (name + ".png"), 2));
     }
     return picture;
+  }
+
+  // A save of a player with `coins` whose income card is at level 1 since 10:00, or never
+  // bought; the run starts at 13:00 with the arguments returned.
+  std::vector<std::string> SavedPlayer(int coins, bool incomeCard) {
+    platform::SaveLibrary library(work_ / "save" / "saves");
+    EXPECT_TRUE(library.Save("CURRENCY_MAIN", coins, "\u0421urrenciesData.es3"));
+    if (incomeCard) {
+      EXPECT_TRUE(library.Save("idle_level_Moneys", 1, "IdleData.es3"));
+      EXPECT_TRUE(library.Save("last_receive_income_time",
+                               *platform::DateTime::FromParts(2027, 1, 5, 10), "IdleData.es3"));
+    }
+    return {"--now", "2027-01-05T13:00:00"};
+  }
+  fs::path Taps(const std::string& name, const std::string& lines) {
+    const fs::path file = work_ / name;
+    std::ofstream(file) << lines;
+    return file;
   }
 
   fs::path work_;
@@ -241,4 +264,39 @@ TEST_F(GameScreenshots, WinScreenOfTheFirstLevel) {
   const Picture win = Shoot("win", 930, replay);
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints));
+}
+
+TEST_F(GameScreenshots, IdleCardsOnTheMenu) {
+  // 60 coins: every card's first level (50, 40, 30) can be bought, so each shows in full colour.
+  const std::vector<std::string> save = SavedPlayer(60, false);
+  const Picture menu = Shoot("idle_cards", 60, {}, save);
+  ASSERT_TRUE(menu.Loaded());
+  constexpr Fraction kCardEdge[] = {{0.04f, 0.5f}, {0.96f, 0.5f}, {0.5f, 0.02f}};
+  for (const char* card : {"Card0", "Card1", "Card2"}) {
+    EXPECT_TRUE(ShowsElement(menu, kMenu, card, kCardEdge));
+  }
+}
+
+TEST_F(GameScreenshots, IdleIncomePopupAfterTimeAway) {
+  const std::vector<std::string> save = SavedPlayer(0, true);
+  // 3.5 s in: the popup is up and its plain collect has faded in.
+  const Picture popup = Shoot("idle_popup", 210, {}, save);
+  ASSERT_TRUE(popup.Loaded());
+  EXPECT_TRUE(
+      ShowsElement(popup, "Prefabs/Screens/IdlePopUp", "CollectIncreaseButton", kAdButtonPoints));
+}
+
+TEST_F(GameScreenshots, RewardedAdOnScreen) {
+  const std::vector<std::string> save = SavedPlayer(0, true);
+  // The popup's rewarded collect once the network has loaded an ad; 2 s later the ad covers
+  // the screen with its countdown, its close button still to come.
+  const fs::path taps = Taps("rewarded.txt", "5.00 down 540 820\n5.10 up 540 820\n");
+  const Picture ad = Shoot("rewarded_ad", 420, taps, save);
+  ASSERT_TRUE(ad.Loaded());
+  const platform::Color panel{0.06f, 0.06f, 0.09f, 1.0f};
+  for (auto [x, y] : {std::pair{60, 60}, std::pair{1020, 200}, std::pair{540, 1000}}) {
+    EXPECT_TRUE(Near(ad.At(x, y), panel)) << x << ", " << y << ": " << ad.At(x, y);
+  }
+  EXPECT_FALSE(
+      ShowsElement(ad, "Prefabs/Screens/IdlePopUp", "CollectIncreaseButton", kAdButtonPoints));
 }

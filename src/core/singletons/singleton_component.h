@@ -31,6 +31,9 @@ class SingletonComponent : public platform::Component, public IInitable {
     return Resolve();
   }
 
+  // The instance when it has been resolved and still lives, else none (never resolves one).
+  static T* Existing() { return instance_.Get(); }
+
   // Does nothing: T::Instance().DummyCall() makes sure the instance exists and is initialized.
   void DummyCall() {}
 

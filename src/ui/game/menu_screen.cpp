@@ -1,11 +1,13 @@
 #include "ui/game/menu_screen.h"
 
+#include "features/idle/idle_controller.h"
 #include "game/levels_manager.h"
 #include "ui/framework/button_clicks.h"
 
 void MenuScreen::Show() {
   ScreenBase::Show();
   ButtonClicks::Listen(_startButton.Get(), this, &MenuScreen::OnStartClicked);
+  IdleController::Instance().CheckIdlePopup();
 }
 
 void MenuScreen::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {

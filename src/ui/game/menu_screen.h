@@ -3,7 +3,8 @@
 #include "platform/ui/button.h"
 #include "ui/framework/screen_base.h"
 
-// The screen shown whenever a level has been made: its start button starts the run.
+// The screen shown whenever a level has been made: its start button starts the run, and each
+// show offers the idle income earned while the player was away.
 class MenuScreen : public ScreenBase {
  public:
   void Show() override;
