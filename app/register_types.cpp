@@ -9,7 +9,7 @@
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "monetization/register_monetization_types.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/assets/type_registry.h"
 #include "resources/register_resources_types.h"
 #include "ui/framework/register_ui_framework_types.h"
@@ -20,7 +20,7 @@
 
 void RegisterAllTypes(platform::TypeRegistry& registry) {
   // The engine (every area of it).
-  platform::RegisterPlatformTypes(registry);
+  platform::RegisterEngineTypes(registry);
   // The framework.
   RegisterEffectsTypes(registry);
   RegisterAudioTypes(registry);

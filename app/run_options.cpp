@@ -17,7 +17,8 @@ bool ParseNumber(const char* text, T& out) {
 const char* RunOptions::Usage() {
   return "usage: skate [--headless] [--frames N] [--seed S] [--save-dir DIR] [--level N]\n"
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
-         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--ad-chaos]\n";
+         "             [--assets DIR] [--quiet] [--now YYYY-MM-DDTHH:MM:SS] [--screen NAME]\n"
+         "             [--ad-chaos]\n";
 }
 
 RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& errors) {
@@ -72,6 +73,8 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
                            std::string(v) + "'");
         }
       }
+    } else if (arg == "--screen") {
+      if (const char* v = value("a screen name")) o.screen = v;
     } else if (arg == "--quiet") {
       o.quiet = true;
     } else if (arg == "--ad-chaos") {

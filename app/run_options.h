@@ -23,6 +23,8 @@ struct RunOptions {
   bool adChaos = false;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
+  // The screen or popup (its class name) opened at the start instead of the menu.
+  std::optional<std::string> screen;
   bool help = false;
 
   // Parses argv; every problem is one line in `errors`.

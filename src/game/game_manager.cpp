@@ -5,6 +5,7 @@
 #include "game/statistics_manager.h"
 #include "monetization/advertisement_manager.h"
 #include "platform/engine/start_options.h"
+#include "ui/framework/monetization_controller.h"
 
 void GameManager::Start() {
   SingletonComponent<GameManager>::Start();
@@ -15,4 +16,8 @@ void GameManager::Start() {
     StatisticsManager::Instance().SetCompletedLevelsCount(*level);
   }
   LevelsManager::Instance().CreateLevel();
+  // --screen NAME: a screen of the framework opened at once (tests, screenshots).
+  if (const auto& screen = platform::StartOptions::Current().startScreen) {
+    MonetizationController::Instance().OpenScreen(*screen);
+  }
 }

@@ -4,7 +4,7 @@
 
 #include "core/singletons/scriptable_singleton.h"
 #include "platform/ads/ad_types.h"
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 
 // The ad network's designer data: the SDK key and the three ad units. The key lives only in
 // this asset; nothing logs, prints or reports it.

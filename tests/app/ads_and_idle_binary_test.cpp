@@ -120,3 +120,25 @@ TEST_F(AdsAndIdleRun, TwoRunsThreeHoursApartOfferAndPayThreeHoursOfIncome) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rewards hub's idle income button opens the page of cards, where a card is bought.
+TEST_F(AdsAndIdleRun, TheHubOpensTheIdleCardsWhereACardIsBought) {
+  {
+    platform::SaveLibrary library(Saves());
+    ASSERT_TRUE(library.Save("CURRENCY_MAIN", 100, kCurrencies));
+  }
+  // The hub's first button (top left), then the page's income card (left).
+  SkateOutcome run = Run("--frames 240 --screen MonetizationUiScreen --input " +
+                         Replay("hub.txt",
+                                "1.50 down 300 1445\n1.60 up 300 1445\n"
+                                "3.00 down 210 760\n3.10 up 210 760\n")
+                             .string());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  platform::SaveLibrary library(Saves());
+  EXPECT_EQ(library.Load("idle_level_Moneys", 0, "IdleData.es3"), 1);
+  EXPECT_EQ(library.Load("CURRENCY_MAIN", 0, kCurrencies), 50);
+}
+
+}  // namespace

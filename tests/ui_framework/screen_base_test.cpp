@@ -179,3 +179,14 @@ TEST_F(ScreenBaseTest, SwitcherSkipsTheStateItAppliedLastButAFullSwitchAlwaysAct
   EXPECT_TRUE(shownWith->ActiveSelf());
   EXPECT_FALSE(hiddenWith->ActiveSelf());
 }
+
+TEST_F(ScreenBaseTest, APartDestroyedAfterCreateIsSkippedOnShowAndHide) {
+  AlphaScreen& alpha = MakeAlpha(Animation::None);
+  platform::Destroy(alpha.gameObject()->GetComponent<TracingPart>());
+  engine.StepFrames(1);
+  alpha.Initialize(Animated(false));
+  alpha.Show();
+  alpha.Hide(HideAnimated(false));
+  EXPECT_TRUE(trace.empty()) << trace.front();
+  EXPECT_FALSE(alpha.IsActive());
+}

@@ -16,6 +16,7 @@
 #include "game/pre_finish_trigger.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/analytics/memory_analytics_backend.h"
+#include "platform/animation/register_animation_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/audio/register_audio_engine_types.h"
@@ -42,6 +43,7 @@ class GameUiTest : public ::testing::Test {
     platform::AnalyticsSystem::SetBackend(analytics);
     platform::Resources::SetRoot(SKATE_ASSETS_DIR);
     auto& registry = platform::TypeRegistry::Global();
+    platform::RegisterAnimationTypes(registry);
     platform::RegisterUITypes(registry);
     platform::RegisterAudioEngineTypes(registry);
     RegisterAudioTypes(registry);

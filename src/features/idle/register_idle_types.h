@@ -5,5 +5,5 @@ class TypeRegistry;
 }
 
 // The idle income types for designer data: components "IdleController", "IdlePopUp",
-// "IdleUi", "IdleCardUi" and the settings asset "IdleSettings".
+// "IdleMainExampleUi", "IdleUi", "IdleCardUi" and the settings asset "IdleSettings".
 void RegisterIdleTypes(platform::TypeRegistry& registry);

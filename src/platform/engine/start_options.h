@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -11,6 +12,8 @@ struct StartOptions {
   std::optional<int> levelOverride;
   // The simulated ad network runs with its chaos settings on.
   bool adChaos = false;
+  // The screen or popup (a class name) to open once the first level is made; none: the menu.
+  std::optional<std::string> startScreen;
 
   static StartOptions& Current() {
     static StartOptions options;

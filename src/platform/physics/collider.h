@@ -46,8 +46,8 @@ class Collider : public Component {
   // The shape in the object's own frame, before its scale.
   virtual ColliderShape LocalShape() const = 0;
 
-  // Called by GameObject::SetLayer: the collider takes its object's new layer.
-  void ApplyLayer();
+  // The collider takes its object's new layer.
+  void OnLayerChanged() override;
 
   void OnEnable() override;
   void OnDisable() override;

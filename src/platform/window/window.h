@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/rect.h"
+#include "platform/math/rect.h"
 #include "platform/window/input_event.h"
 
 struct SDL_Window;

@@ -21,13 +21,18 @@ void ScreenBase::Create() {
       screenAnimatorBehaviours.push_back(behaviour);
     }
   }
-  screenComponents = gameObject()->GetComponentsInChildren<IScreenComponent>();
-  for (IScreenComponent* component : screenComponents) component->Create();
+  screenComponents.clear();
+  for (IScreenComponent* part : gameObject()->GetComponentsInChildren<IScreenComponent>()) {
+    if (auto* component = dynamic_cast<platform::Component*>(part)) {
+      screenComponents.push_back({component, part});
+    }
+  }
+  ForEachScreenComponent([](IScreenComponent& part) { part.Create(); });
 }
 
 void ScreenBase::Initialize(std::shared_ptr<ScreenBaseShowInfo> data) {
   showData = data;
-  for (IScreenComponent* component : screenComponents) component->Initialize(data);
+  ForEachScreenComponent([&data](IScreenComponent& part) { part.Initialize(data); });
 }
 
 void ScreenBase::Show() {
@@ -35,7 +40,7 @@ void ScreenBase::Show() {
   screenCanvas->SetEnabled(true);
   showObjectsSwitcher.SwitchActivity(true);
   SwitchActivity(true, showData && showData->ShouldShowWithAnimation);
-  for (IScreenComponent* component : screenComponents) component->Show();
+  ForEachScreenComponent([](IScreenComponent& part) { part.Show(); });
   FireOnce(OnShown);
 }
 
@@ -47,7 +52,7 @@ void ScreenBase::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
     showObjectsSwitcher.SwitchActivity(false);
   };
   SwitchActivity(false, data && data->ShouldHideWithAnimation);
-  for (IScreenComponent* component : screenComponents) component->Hide();
+  ForEachScreenComponent([](IScreenComponent& part) { part.Hide(); });
   FireOnce(OnStartHide);
 }
 

@@ -71,9 +71,20 @@ class ScreenBase : public platform::Component, public IScreen {
   std::shared_ptr<ScreenBaseHideInfo> hideData;
   int hidedAnimatorsCount = 0;
   std::function<void()> hideScreenCallback;
-  std::vector<IScreenComponent*> screenComponents;
+  // The screen parts of the children, found at Create; a part destroyed since is skipped.
+  struct ScreenComponentHandle {
+    platform::Ref<platform::Component> component;
+    IScreenComponent* part;
+  };
+  std::vector<ScreenComponentHandle> screenComponents;
 
  private:
+  template <class F>
+  void ForEachScreenComponent(F&& call) const {
+    for (const ScreenComponentHandle& handle : screenComponents) {
+      if (handle.component) call(*handle.part);
+    }
+  }
   bool CanAnimate() const;
   void SwitchActivity(bool isActive, bool withAnimation);
   void OnAnimatorStateExit();

@@ -3,18 +3,25 @@
 #include "features/idle/idle_controller.h"
 #include "game/levels_manager.h"
 #include "ui/framework/button_clicks.h"
+#include "ui/framework/monetization_controller.h"
 
 void MenuScreen::Show() {
   ScreenBase::Show();
   ButtonClicks::Listen(_startButton.Get(), this, &MenuScreen::OnStartClicked);
+  ButtonClicks::Listen(_monetizationButton.Get(), this, &MenuScreen::OnMonetizationClicked);
   IdleController::Instance().CheckIdlePopup();
 }
 
 void MenuScreen::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
   ScreenBase::Hide(std::move(data));
   ButtonClicks::StopListening(_startButton.Get(), this, &MenuScreen::OnStartClicked);
+  ButtonClicks::StopListening(_monetizationButton.Get(), this, &MenuScreen::OnMonetizationClicked);
 }
 
 void MenuScreen::OnStartClicked() {
   LevelsManager::Instance().StartLevel();
+}
+
+void MenuScreen::OnMonetizationClicked() {
+  MonetizationController::Instance().OpenHub();
 }

@@ -13,11 +13,15 @@ class MenuScreen : public ScreenBase {
   template <class F>
   static void Reflect(F& f) {
     ScreenBase::Reflect(f);
-    f.Field("_startButton", &MenuScreen::_startButton);
+    f.Field("_startButton", &MenuScreen::_startButton)
+        .Field("_monetizationButton", &MenuScreen::_monetizationButton);
   }
 
  private:
   void OnStartClicked();
+  void OnMonetizationClicked();
 
   platform::Ref<platform::Button> _startButton;
+  // Opens the framework's hub of rewards and features.
+  platform::Ref<platform::Button> _monetizationButton;
 };

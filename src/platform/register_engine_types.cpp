@@ -1,7 +1,6 @@
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 
-#include "platform/animation/animator.h"
-#include "platform/assets/type_registry.h"
+#include "platform/animation/register_animation_types.h"
 #include "platform/audio/register_audio_engine_types.h"
 #include "platform/particles/register_particle_types.h"
 #include "platform/physics/register_physics_types.h"
@@ -10,10 +9,8 @@
 
 namespace platform {
 
-void RegisterPlatformTypes(TypeRegistry& registry) {
-  registry.RegisterComponent<Animator>("Animator");
-  registry.RegisterAsset<AnimationClip>("AnimationClip");
-  registry.RegisterAsset<AnimatorController>("AnimatorController");
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterAnimationTypes(registry);
   RegisterAudioEngineTypes(registry);
   RegisterParticleTypes(registry);
   RegisterPhysicsTypes(registry);
