@@ -71,6 +71,7 @@ int RunGame(const RunOptions& options) {
   }
   // The command line wins over the replay file's level line.
   StartOptions::Current().levelOverride = options.level ? options.level : replay.level;
+  StartOptions::Current().adChaos = options.adChaos;
   StartOptions::Current().startScreen = options.screen;
 
   RegisterAllTypes(TypeRegistry::Global());

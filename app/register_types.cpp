@@ -6,6 +6,7 @@
 #include "combat/register_combat_types.h"
 #include "core/effects/register_effects_types.h"
 #include "features/register_features_types.h"
+#include "features/idle/register_idle_types.h"
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "monetization/register_monetization_types.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   RegisterUiWidgetsTypes(registry);
   RegisterMonetizationTypes(registry);
   RegisterFeaturesTypes(registry);
+  RegisterIdleTypes(registry);
   // The game.
   RegisterGameTypes(registry);
   RegisterCourseTypes(registry);

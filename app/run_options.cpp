@@ -37,7 +37,8 @@ const char* RunOptions::Usage() {
          "             [--input FILE] [--print-events] [--screenshot FILE] [--validate]\n"
          "             [--assets DIR] [--size WxH] [--quiet] [--now YYYY-MM-DDTHH:MM:SS]\n"
          "             [--screen NAME] [--language CODE] [--state-hash] [--state-hash-every N]\n"
-         "             [--autoplay [--levels N]] [--help]\n";
+         "             [--autoplay [--levels N]] [--ad-chaos]\n"
+         "             [--help]\n";
 }
 
 const char* RunOptions::Help() {
@@ -72,6 +73,7 @@ const char* RunOptions::Help() {
          "  --quiet            no warnings and errors on standard error\n"
          "  --autoplay         the autoplay bot plays, through the pointer as a player does\n"
          "  --levels N         with --autoplay: play N levels, then quit (progress saved)\n"
+         "  --ad-chaos         the simulated ad network misbehaves as real ones do\n"
          "  --help             print this help and exit\n"
          "\n"
          "Exit codes: 0 ran normally (also after Ctrl+C, SIGTERM or SIGHUP); 1 the game could\n"
@@ -173,6 +175,8 @@ RunOptions RunOptions::Parse(int argc, char** argv, std::vector<std::string>& er
       o.autoplay = true;
     } else if (arg == "--levels") {
       count(o.levels, std::numeric_limits<int>::max());
+    } else if (arg == "--ad-chaos") {
+      o.adChaos = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else {

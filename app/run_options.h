@@ -32,6 +32,8 @@ struct RunOptions {
   std::optional<int> stateHashEvery;
   bool autoplay = false;
   std::optional<int> levels;
+  // The simulated ad network misbehaves as real ones do (chaos settings).
+  bool adChaos = false;
   // The local date and time the run starts at (the wall clock then runs on the frame clock).
   std::optional<platform::DateTime> now;
   // ISO 639-1 code of the language the texts are shown in, instead of the system's.

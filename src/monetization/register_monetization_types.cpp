@@ -12,6 +12,7 @@
 #include "monetization/analytics/analytics_string_parameter.h"
 #include "monetization/analytics/apps_flyer_analytics.h"
 #include "monetization/analytics/facebook_analytics.h"
+#include "monetization/applovin_settings.h"
 #include "monetization/banner_controller.h"
 #include "monetization/remote/geo_data_info.h"
 #include "monetization/remote/location_manager.h"
@@ -58,6 +59,7 @@ void RegisterMonetizationTypes(platform::TypeRegistry& registry) {
   registry.RegisterAsset<AnalyticsLongParameter>("AnalyticsLongParameter");
   registry.RegisterAsset<AnalyticsStringParameter>("AnalyticsStringParameter");
   registry.RegisterAsset<AppsFlyerAnalyticsData>("AppsFlyerAnalyticsData");
+  registry.RegisterAsset<ApplovinSettings>("ApplovinSettings");
 
   registry.RegisterComponent<RemoteManager>("RemoteManager");
   registry.RegisterComponent<LocationManager>("LocationManager");

@@ -12,7 +12,8 @@ class TypeRegistry;
 //   "AppsFlyerAnalytics", "FacebookAnalytics";
 // - settings assets "AnalyticsEvent", "AnalyticsStringEvent", "AnalyticsLongEvent",
 //   "AnalyticsDoubleEvent", "AnalyticsParametersEvent", "AnalyticsDoubleParameter",
-//   "AnalyticsLongParameter", "AnalyticsStringParameter", "AppsFlyerAnalyticsData";
+//   "AnalyticsLongParameter", "AnalyticsStringParameter", "AppsFlyerAnalyticsData",
+//   "ApplovinSettings";
 // - the AnalyticsManager operations that listeners' responses may name in scene data:
 //   SendSimpleEvent, SendEventWithStringValue, AdvanceTo, SendEventWithLongValue,
 //   SendEventWithDoubleValue, SendEventWithParameters and AddAttributes.

@@ -8,6 +8,7 @@
 #include "platform/ads/register_ad_types.h"
 #include "platform/ads/rewarded_ad_outcome.h"
 #include "platform/assets/type_registry.h"
+#include "platform/audio/audio_engine_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/log/log.h"
@@ -34,6 +35,10 @@ std::string ErrorName(AdErrorCode code) {
       return "AdNotReady";
     case AdErrorCode::AdAlreadyShown:
       return "AdAlreadyShown";
+    case AdErrorCode::NetworkError:
+      return "NetworkError";
+    case AdErrorCode::DisplayFailed:
+      return "DisplayFailed";
   }
   return "?";
 }
@@ -227,35 +232,69 @@ TEST_F(SimulatedNetworkTest, HeadlessRewardedAdsRunToTheEndAndReportBothOrders) 
   }
 }
 
-TEST_F(SimulatedNetworkTest, TheCloseButtonEndsAnAdAndEarlyClosingGrantsNothing) {
+// The close button of a full-screen ad appears only when the ad may be closed: a rewarded ad's
+// at its end, an interstitial's after interstitialCloseSeconds. The sound is muted meanwhile.
+TEST_F(SimulatedNetworkTest, TheCloseButtonAppearsWhenTheAdMayBeClosedAndEndsIt) {
   SimulatedAdNetworkSettings changed = settings;
   changed.autoClose = SimulatedAdAutoClose::Never;
+  changed.interstitialCloseSeconds = 1.5f;
   Use(changed);
   Initialize();
+  AudioSystem& audio = engine.GetSystem<AudioEngineSystem>().System();
+  UISystem& ui = engine.GetSystem<UISystem>();
+  auto clickClose = [&] {
+    ui.UpdateLayout();
+    Rect button =
+        network->AdPage().CloseButton()->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+    Vector2 center{button.x + button.width / 2, button.y + button.height / 2};
+    ui.InjectPointerDown(center);
+    ui.InjectPointerUp(center);
+    engine.StepFrames(2);
+  };
+  struct Case {
+    AdFormat format;
+    const std::string& unit;
+    double hiddenUntil;  // the button is not there yet
+    double shownFrom;
+    std::vector<std::string> ends;
+  };
+  for (const Case& c :
+       {Case{
+            AdFormat::Rewarded, kRewarded, 3.8, 4.1, {"displayed rew", "reward rew", "hidden rew"}},
+        Case{AdFormat::Interstitial,
+             kInterstitial,
+             1.3,
+             1.6,
+             {"displayed inter", "hidden inter"}}}) {
+    SCOPED_TRACE(c.unit);
+    c.format == AdFormat::Rewarded ? network->LoadRewardedAd(c.unit)
+                                   : network->LoadInterstitial(c.unit);
+    StepSeconds(2.1);
+    Take();
+    c.format == AdFormat::Rewarded ? network->ShowRewardedAd(c.unit)
+                                   : network->ShowInterstitial(c.unit);
+    EXPECT_TRUE(audio.IsMuted());
+    StepSeconds(c.hiddenUntil);
+    EXPECT_FALSE(network->AdPage().CloseButton()->gameObject()->ActiveInHierarchy());
+    clickClose();
+    EXPECT_TRUE(network->IsShowingAd());
+    StepSeconds(c.shownFrom - c.hiddenUntil);
+    EXPECT_TRUE(network->AdPage().CloseButton()->gameObject()->ActiveInHierarchy());
+    clickClose();
+    EXPECT_FALSE(network->IsShowingAd());
+    EXPECT_FALSE(audio.IsMuted());
+    EXPECT_EQ(Take(), c.ends);
+  }
+
+  // Closed before its end (as the network's own close call does), a rewarded ad grants nothing.
   network->LoadRewardedAd(kRewarded);
-  network->LoadInterstitial(kInterstitial);
   StepSeconds(2.1);
   Take();
-
   network->ShowRewardedAd(kRewarded);
   StepSeconds(1.0);
-  UISystem& ui = engine.GetSystem<UISystem>();
-  ui.UpdateLayout();
-  Rect button =
-      network->AdPage().CloseButton()->gameObject()->GetComponent<RectTransform>()->ScreenRect();
-  Vector2 center{button.x + button.width / 2, button.y + button.height / 2};
-  ui.InjectPointerDown(center);
-  ui.InjectPointerUp(center);
+  network->CloseAd();
   engine.StepFrames(2);
   EXPECT_EQ(Take(), (std::vector<std::string>{"displayed rew", "hidden rew"}));
-  EXPECT_FALSE(network->IsShowingAd());
-
-  network->ShowInterstitial(kInterstitial);  // stays up past its end until closed
-  StepSeconds(5.0);
-  EXPECT_TRUE(network->IsShowingAd());
-  EXPECT_EQ(network->AdPage().Body()->GetText(), "Ad finished");
-  network->CloseAd();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"displayed inter", "hidden inter"}));
 }
 
 TEST_F(SimulatedNetworkTest, BannersShowAndHideAndUnknownOnesAreReported) {

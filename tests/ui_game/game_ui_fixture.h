@@ -10,11 +10,13 @@
 #include "camera/camera_controller.h"
 #include "characters/player.h"
 #include "features/register_features_types.h"
+#include "features/idle/register_idle_types.h"
 #include "game/input_controller.h"
 #include "game/level_base.h"
 #include "game/levels_manager.h"
 #include "game/levels_settings.h"
 #include "game/pre_finish_trigger.h"
+#include "monetization/register_monetization_types.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/analytics/memory_analytics_backend.h"
 #include "platform/animation/register_animation_types.h"
@@ -33,6 +35,7 @@
 #include "ui/framework/register_ui_framework_types.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/register_result_hud_types.h"
+#include "ui/game/register_skate_ads_types.h"
 #include "ui/game/register_ui_game_types.h"
 #include "ui/widgets/register_ui_widgets_types.h"
 
@@ -55,6 +58,9 @@ class GameUiTest : public ::testing::Test {
     RegisterResultHudTypes(registry);
     RegisterResourcesTypes(registry);  // the screens of the rewards hub and their rewards
     RegisterFeaturesTypes(registry);
+    RegisterMonetizationTypes(registry);
+    RegisterIdleTypes(registry);
+    RegisterSkateAdsTypes(registry);
     registry.RegisterComponent<LevelsManager>("LevelsManager");
     registry.RegisterComponent<LevelBase>("LevelBase");
   }

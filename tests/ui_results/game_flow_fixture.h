@@ -9,6 +9,7 @@
 #include "characters/player_movement_controller.h"
 #include "characters/register_characters_types.h"
 #include "combat/register_combat_types.h"
+#include "features/idle/register_idle_types.h"
 #include "game/game_manager.h"
 #include "game/level_base.h"
 #include "game/levels_manager.h"
@@ -26,6 +27,7 @@
 #include "support/level_pieces.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/menu_screen.h"
+#include "ui/game/register_skate_ads_types.h"
 #include "ui/game/register_ui_game_types.h"
 #include "ui/game/result_win_screen.h"
 #include "ui/game/universal_screen.h"
@@ -93,6 +95,8 @@ class GameFlowTest : public ResultsTest {
     RegisterCharactersTypes(registry);
     RegisterCombatTypes(registry);
     RegisterUiGameTypes(registry);
+    RegisterIdleTypes(registry);
+    RegisterSkateAdsTypes(registry);
     MakeAds();
     if (!shippedScreens) MakeScreens();
     MakeScreensManager();

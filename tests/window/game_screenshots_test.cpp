@@ -20,6 +20,8 @@
 
 #include "game_in_window.h"
 #include "platform/input/pointer_replay.h"
+#include "platform/storage/date_time.h"
+#include "platform/storage/save_library.h"
 #include "platform/ui/ui_system.h"
 #include "screen_template_layout.h"
 
@@ -206,6 +208,24 @@ class GameScreenshots : public ::testing::Test {
     return picture;
   }
 
+  // A save of a player with `coins` whose income card is at level 1 since 10:00, or never
+  // bought; the run starts at 13:00 with the arguments returned.
+  std::vector<std::string> SavedPlayer(int coins, bool incomeCard) {
+    platform::SaveLibrary library(work_ / "save" / "saves");
+    EXPECT_TRUE(library.Save("CURRENCY_MAIN", coins, "\u0421urrenciesData.es3"));
+    if (incomeCard) {
+      EXPECT_TRUE(library.Save("idle_level_Moneys", 1, "IdleData.es3"));
+      EXPECT_TRUE(library.Save("last_receive_income_time",
+                               *platform::DateTime::FromParts(2027, 1, 5, 10), "IdleData.es3"));
+    }
+    return {"--now", "2027-01-05T13:00:00"};
+  }
+  fs::path Taps(const std::string& name, const std::string& lines) {
+    const fs::path file = work_ / name;
+    std::ofstream(file) << lines;
+    return file;
+  }
+
   fs::path work_;
 };
 
@@ -349,4 +369,39 @@ TEST_F(GameScreenshots, RewardsHubAndItsScreens) {
   EXPECT_TRUE(ShowsColourAcross(chests, row, platform::Color(0.86f, 0.55f, 0.22f, 1)));
   constexpr Fraction kCorner[] = {{0.03f, 0.03f}, {0.97f, 0.3f}};
   EXPECT_TRUE(ShowsElement(chests, kChests, "Background", kCorner)) << "opaque over the hub";
+}
+
+TEST_F(GameScreenshots, IdleCardsOnTheMenu) {
+  // 60 coins: every card's first level (50, 40, 30) can be bought, so each shows in full colour.
+  const std::vector<std::string> save = SavedPlayer(60, false);
+  const Picture menu = Shoot("idle_cards", 60, {}, kPhone, save);
+  ASSERT_TRUE(menu.Loaded());
+  constexpr Fraction kCardEdge[] = {{0.04f, 0.5f}, {0.96f, 0.5f}, {0.5f, 0.02f}};
+  for (const char* card : {"Card0", "Card1", "Card2"}) {
+    EXPECT_TRUE(ShowsElement(menu, kMenu, card, kCardEdge));
+  }
+}
+
+TEST_F(GameScreenshots, IdleIncomePopupAfterTimeAway) {
+  const std::vector<std::string> save = SavedPlayer(0, true);
+  // 3.5 s in: the popup is up and its plain collect has faded in.
+  const Picture popup = Shoot("idle_popup", 210, {}, kPhone, save);
+  ASSERT_TRUE(popup.Loaded());
+  EXPECT_TRUE(
+      ShowsElement(popup, "Prefabs/Screens/IdlePopUp", "CollectIncreaseButton", kAdButtonPoints));
+}
+
+TEST_F(GameScreenshots, RewardedAdOnScreen) {
+  const std::vector<std::string> save = SavedPlayer(0, true);
+  // The popup's rewarded collect once the network has loaded an ad; 2 s later the ad covers
+  // the screen with its countdown, its close button still to come.
+  const fs::path taps = Taps("rewarded.txt", "5.00 down 540 820\n5.10 up 540 820\n");
+  const Picture ad = Shoot("rewarded_ad", 420, taps, kPhone, save);
+  ASSERT_TRUE(ad.Loaded());
+  const platform::Color panel{0.06f, 0.06f, 0.09f, 1.0f};
+  for (auto [x, y] : {std::pair{60, 60}, std::pair{1020, 200}, std::pair{540, 1000}}) {
+    EXPECT_TRUE(Near(ad.At(x, y), panel)) << x << ", " << y << ": " << ad.At(x, y);
+  }
+  EXPECT_FALSE(
+      ShowsElement(ad, "Prefabs/Screens/IdlePopUp", "CollectIncreaseButton", kAdButtonPoints));
 }

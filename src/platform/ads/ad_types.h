@@ -32,6 +32,8 @@ enum class AdErrorCode {
   UnknownAdUnit,   // no ad unit of that id and kind
   AdNotReady,      // shown without a loaded ad
   AdAlreadyShown,  // another full-screen ad is on screen
+  NetworkError,    // the request did not get through
+  DisplayFailed,   // a loaded ad could not be put on screen
 };
 
 struct AdErrorInfo {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_engine_system.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/start_options.h"
 #include "platform/engine/time.h"
 #include "platform/log/log.h"
 #include "platform/math/random.h"
@@ -22,6 +24,24 @@ const char* FormatName(AdFormat format) {
 
 }  // namespace
 
+bool SimulatedAdNetwork::Chance(float rate) const {
+  return settings_.chaos.enabled && rate > 0.0f && Random::Value() < rate;
+}
+
+double SimulatedAdNetwork::ChaosDelay(float rate, float minSeconds, float maxSeconds) const {
+  if (!Chance(rate)) return 0.0;
+  return Random::Range(minSeconds, std::max(minSeconds, maxSeconds));
+}
+
+void SimulatedAdNetwork::Deliver(double delay, bool twice, std::function<void()> raise) {
+  if (twice) Later(delay, raise);
+  if (delay > 0.0) {
+    Later(delay, std::move(raise));
+  } else {
+    raise();
+  }
+}
+
 SimulatedAdNetwork::SimulatedAdNetwork(Engine& engine) : engine_(engine) {
   if (auto* asset =
           Resources::LoadAsset<SimulatedAdNetworkSettings>(SimulatedAdNetworkSettings::kPath)) {
@@ -37,6 +57,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() = default;
 
 void SimulatedAdNetwork::SetSettings(const SimulatedAdNetworkSettings& settings) {
   settings_ = settings;
+  if (StartOptions::Current().adChaos) settings_.chaos.enabled = true;
   settings_.Sanitize();
 }
 
@@ -112,6 +133,10 @@ void SimulatedAdNetwork::FinishLoad(AdFormat format, const std::string& adUnitId
     RaiseLoadFailed(format, adUnitId, {AdErrorCode::NoFill, "no fill"});
     return;
   }
+  if (Chance(settings_.chaos.loadFailureRate)) {
+    RaiseLoadFailed(format, adUnitId, {AdErrorCode::NetworkError, "the request timed out"});
+    return;
+  }
   unit.ready = true;
   RaiseLoaded(format, adUnitId);
 }
@@ -131,6 +156,12 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId) {
     return;
   }
   units_[{format, adUnitId}].ready = false;
+  if (Chance(settings_.chaos.displayFailureRate)) {
+    const AdErrorInfo error{AdErrorCode::DisplayFailed, "the ad could not be displayed"};
+    Deliver(0.0, Chance(settings_.chaos.duplicateEventRate),
+            [this, format, adUnitId, error] { RaiseDisplayFailed(format, adUnitId, error); });
+    return;
+  }
 
   const auto* render = engine_.FindSystem<RenderSystem>();
   const bool headless = !render || !render->IsAttached();
@@ -138,9 +169,23 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId) {
       settings_.autoClose == SimulatedAdAutoClose::Always ||
       (settings_.autoClose == SimulatedAdAutoClose::WhenHeadless && headless);
   const bool rewarded = format == AdFormat::Rewarded;
-  showing_ =
-      Showing{format, adUnitId, Time::UnscaledTime(),
-              rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds, closesByItself};
+  const double duration = rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+  Showing ad;
+  ad.format = format;
+  ad.adUnitId = adUnitId;
+  ad.startedAt = Time::UnscaledTime();
+  ad.duration = duration;
+  ad.closesByItself = closesByItself;
+  ad.closableAfter =
+      rewarded ? duration : std::min<double>(duration, settings_.interstitialCloseSeconds);
+  if (rewarded && closesByItself && Chance(settings_.chaos.earlyCloseRate)) {
+    ad.closesEarlyAt = Random::Range(0.0f, static_cast<float>(duration) * 0.9f);
+  }
+  if (auto* audio = engine_.FindSystem<AudioEngineSystem>()) {
+    ad.soundWasMuted = audio->System().IsMuted();
+    audio->System().SetMuted(true);
+  }
+  showing_ = ad;
   adPage_ = SimulatedAdOverlay::OpenPage(
       "SimulatedAd", rewarded ? "Rewarded advertisement" : "Advertisement", [this] { CloseAd(); });
   UpdateShowing(false);
@@ -152,23 +197,33 @@ void SimulatedAdNetwork::CloseAd() {
   const Showing ended = *showing_;
   showing_.reset();
   adPage_.Close();
-  const std::string& unit = ended.adUnitId;
-  if (ended.format == AdFormat::Interstitial || !ended.finished) {
-    RaiseHidden(ended.format, unit);
+  if (auto* audio = engine_.FindSystem<AudioEngineSystem>()) {
+    audio->System().SetMuted(ended.soundWasMuted);
+  }
+  const SimulatedAdNetworkSettings::Chaos& chaos = settings_.chaos;
+  const std::string unit = ended.adUnitId;
+  const AdFormat format = ended.format;
+  const double delay = ChaosDelay(chaos.lateEventsRate, 0.5f, chaos.lateEventsMaxSeconds);
+  const bool twice = Chance(chaos.duplicateEventRate);
+  std::function<void()> hide = [this, format, unit] { RaiseHidden(format, unit); };
+  if (format == AdFormat::Interstitial || !ended.finished) {
+    Deliver(delay, twice, hide);
     return;
   }
-  const AdReward reward{"reward", 1};
-  if (RewardComesFirst()) {
-    OnRewardedAdReceivedReward.Invoke(unit, reward);
-    Later(0.0, [this, unit] { OnRewardedAdHidden.Invoke(unit); });
-  } else {
-    OnRewardedAdHidden.Invoke(unit);
-    Later(0.0, [this, unit, reward] { OnRewardedAdReceivedReward.Invoke(unit, reward); });
-  }
+  std::function<void()> reward = [this, unit] {
+    OnRewardedAdReceivedReward.Invoke(unit, AdReward{"reward", 1});
+  };
+  const double lateReward = ChaosDelay(chaos.lateRewardRate, 0.2f, chaos.lateRewardMaxSeconds);
+  const bool rewardFirst = lateReward == 0.0 && RewardComesFirst();
+  // The second event comes at least a frame after the first.
+  Deliver(delay, twice, rewardFirst ? reward : hide);
+  Later(delay + lateReward, rewardFirst ? hide : reward);
+  if (twice) Later(delay + lateReward, rewardFirst ? hide : reward);
 }
 
 bool SimulatedAdNetwork::RewardComesFirst() {
   const int index = rewardsDelivered_++;
+  if (settings_.chaos.enabled) return Random::Value() < 0.5f;
   switch (settings_.rewardOrder) {
     case SimulatedRewardOrder::RewardThenHide:
       return true;
@@ -230,6 +285,7 @@ void SimulatedAdNetwork::ShowMediationDebugger() {
   if (debuggerPage_.IsOpen()) return;
   debuggerPage_ = SimulatedAdOverlay::OpenPage(
       "SimulatedAdDebugger", "Ad network", [this] { debuggerPage_.Close(); }, 1);
+  debuggerPage_.SetCloseVisible(true);
   debuggerPage_.SetBody(DebuggerText());
 }
 
@@ -284,8 +340,14 @@ void SimulatedAdNetwork::RunDuePending() {
 void SimulatedAdNetwork::UpdateShowing(bool mayClose) {
   if (!showing_) return;
   Showing& ad = *showing_;
-  const double remaining = ad.duration - (Time::UnscaledTime() - ad.startedAt);
+  const double elapsed = Time::UnscaledTime() - ad.startedAt;
+  const double remaining = ad.duration - elapsed;
   if (remaining <= 0.0) ad.finished = true;
+  adPage_.SetCloseVisible(elapsed >= ad.closableAfter);
+  if (mayClose && ad.closesEarlyAt && !ad.finished && elapsed >= *ad.closesEarlyAt) {
+    CloseAd();
+    return;
+  }
   const bool rewarded = ad.format == AdFormat::Rewarded;
   if (ad.finished) {
     adPage_.SetBody(rewarded ? "Reward earned\nClose the ad to collect it" : "Ad finished");

@@ -26,12 +26,16 @@ class Engine;
 //   initializationSeconds, a load after a random time between minLoadSeconds and
 //   maxLoadSeconds, filled with the chance fillRate. A load of a unit that is loading or loaded
 //   is ignored; loads before initialization and of units the settings do not list fail.
-// - A shown full-screen ad covers the window (SimulatedAdOverlay) with a countdown and a close
-//   button. Interstitials and rewarded ads run interstitialSeconds / rewardedSeconds; a rewarded
-//   ad closed before its end grants nothing. When no window is drawn (headless runs, tests) the
-//   ad closes by itself at its end, unless autoClose says otherwise.
+// - A shown full-screen ad covers the window (SimulatedAdOverlay) with a countdown and mutes
+//   the sound until it closes. Interstitials and rewarded ads run interstitialSeconds /
+//   rewardedSeconds; the close button appears after interstitialCloseSeconds on an interstitial
+//   and at the end of a rewarded ad, and a rewarded ad closed before its end grants nothing.
+//   When no window is drawn (headless runs, tests) the ad closes by itself at its end, unless
+//   autoClose says otherwise.
 // - A watched rewarded ad reports its reward and its hiding in the order rewardOrder gives, the
 //   second one frame after the first.
+// - With chaos enabled, loads and shows fail at random, rewards come late or before the hiding,
+//   end events come twice or seconds late, and headless rewarded ads are given up early.
 // - Banners are coloured strips at the top or bottom of the window, made for banner units the
 //   settings list.
 class SimulatedAdNetwork final : public EngineSystem, public IAdMediationSdk {
@@ -74,12 +78,15 @@ class SimulatedAdNetwork final : public EngineSystem, public IAdMediationSdk {
     bool ready = false;
   };
   struct Showing {
-    AdFormat format;
+    AdFormat format = AdFormat::Interstitial;
     std::string adUnitId;
-    double startedAt;
-    double duration;
-    bool closesByItself;
-    bool finished = false;  // ran to its end (a rewarded ad has earned its reward)
+    double startedAt = 0.0;
+    double duration = 0.0;
+    bool closesByItself = false;
+    bool finished = false;                // ran to its end (a rewarded ad has earned its reward)
+    double closableAfter = 0.0;           // the close button shows from then on
+    std::optional<double> closesEarlyAt;  // chaos: the player gives up at that time
+    bool soundWasMuted = false;
   };
   struct Banner {
     BannerPosition position;
@@ -103,6 +110,11 @@ class SimulatedAdNetwork final : public EngineSystem, public IAdMediationSdk {
   void FailLoadLater(AdFormat format, const std::string& adUnitId, AdErrorInfo error);
   void FailDisplayLater(AdFormat format, const std::string& adUnitId, AdErrorInfo error);
   bool RewardComesFirst();
+  // Chaos draws: true with chance `rate` when chaos is on; a delay between the bounds, or 0.
+  bool Chance(float rate) const;
+  double ChaosDelay(float rate, float minSeconds, float maxSeconds) const;
+  // Raises at once, or `delay` seconds later; `twice` raises it once more a frame later.
+  void Deliver(double delay, bool twice, std::function<void()> raise);
   void RunDuePending();
   // Writes the countdown; when the ad has run to its end and closes by itself, closes it.
   void UpdateShowing(bool mayClose);

@@ -22,12 +22,21 @@ void SimulatedAdNetworkSettings::Sanitize() {
        {std::pair{"initializationSeconds", &initializationSeconds},
         std::pair{"minLoadSeconds", &minLoadSeconds}, std::pair{"maxLoadSeconds", &maxLoadSeconds},
         std::pair{"interstitialSeconds", &interstitialSeconds},
-        std::pair{"rewardedSeconds", &rewardedSeconds}}) {
+        std::pair{"rewardedSeconds", &rewardedSeconds},
+        std::pair{"interstitialCloseSeconds", &interstitialCloseSeconds},
+        std::pair{"chaos.lateRewardMaxSeconds", &chaos.lateRewardMaxSeconds},
+        std::pair{"chaos.lateEventsMaxSeconds", &chaos.lateEventsMaxSeconds}}) {
     if (!(*value >= 0.0f)) Fix(*this, field, *value, 0.0f);
   }
   if (maxLoadSeconds < minLoadSeconds) Fix(*this, "maxLoadSeconds", maxLoadSeconds, minLoadSeconds);
-  if (!(fillRate >= 0.0f && fillRate <= 1.0f)) {
-    Fix(*this, "fillRate", fillRate, fillRate > 1.0f ? 1.0f : 0.0f);
+  for (auto [field, rate] : {std::pair{"fillRate", &fillRate},
+                             std::pair{"chaos.loadFailureRate", &chaos.loadFailureRate},
+                             std::pair{"chaos.displayFailureRate", &chaos.displayFailureRate},
+                             std::pair{"chaos.earlyCloseRate", &chaos.earlyCloseRate},
+                             std::pair{"chaos.lateRewardRate", &chaos.lateRewardRate},
+                             std::pair{"chaos.duplicateEventRate", &chaos.duplicateEventRate},
+                             std::pair{"chaos.lateEventsRate", &chaos.lateEventsRate}}) {
+    if (!(*rate >= 0.0f && *rate <= 1.0f)) Fix(*this, field, *rate, *rate > 1.0f ? 1.0f : 0.0f);
   }
 }
 

@@ -56,6 +56,41 @@ class SimulatedAdNetworkSettings : public Asset {
     }
   };
 
+  // How real networks misbehave, each drawn from platform::Random when enabled. Rates are
+  // chances from 0 to 1 per load or per show; with chaos on, a watched rewarded ad reports its
+  // reward and its hiding in a random order whatever rewardOrder says.
+  struct Chaos {
+    bool enabled = false;
+    // A load fails with a network error although the fill would have brought an ad.
+    float loadFailureRate = 0.15f;
+    // A show fails to display.
+    float displayFailureRate = 0.1f;
+    // The player closes a rewarded ad before its end (no reward).
+    float earlyCloseRate = 0.1f;
+    // The reward comes a random time of up to lateRewardMaxSeconds after the hiding.
+    float lateRewardRate = 0.25f;
+    float lateRewardMaxSeconds = 1.5f;
+    // Every end event of a show (display failure, hiding, reward) is raised twice.
+    float duplicateEventRate = 0.1f;
+    // The end events come a random time of up to lateEventsMaxSeconds after the ad left the
+    // screen, when the screen that asked for it may be gone.
+    float lateEventsRate = 0.1f;
+    float lateEventsMaxSeconds = 3.0f;
+
+    template <class F>
+    static void Reflect(F& f) {
+      f.Field("enabled", &Chaos::enabled)
+          .Field("loadFailureRate", &Chaos::loadFailureRate)
+          .Field("displayFailureRate", &Chaos::displayFailureRate)
+          .Field("earlyCloseRate", &Chaos::earlyCloseRate)
+          .Field("lateRewardRate", &Chaos::lateRewardRate)
+          .Field("lateRewardMaxSeconds", &Chaos::lateRewardMaxSeconds)
+          .Field("duplicateEventRate", &Chaos::duplicateEventRate)
+          .Field("lateEventsRate", &Chaos::lateEventsRate)
+          .Field("lateEventsMaxSeconds", &Chaos::lateEventsMaxSeconds);
+    }
+  };
+
   float initializationSeconds = 0.5f;
   // Each load takes a random time between the two.
   float minLoadSeconds = 1.0f;
@@ -65,9 +100,12 @@ class SimulatedAdNetworkSettings : public Asset {
   // How long a shown ad runs; a rewarded one grants its reward when it has run to the end.
   float interstitialSeconds = 5.0f;
   float rewardedSeconds = 10.0f;
+  // An interstitial's close button appears after this long (a rewarded ad's at its end).
+  float interstitialCloseSeconds = 3.0f;
   SimulatedRewardOrder rewardOrder = SimulatedRewardOrder::Alternate;
   SimulatedAdAutoClose autoClose = SimulatedAdAutoClose::WhenHeadless;
   std::vector<AdUnit> adUnits;
+  Chaos chaos;
 
   template <class F>
   static void Reflect(F& f) {
@@ -77,14 +115,17 @@ class SimulatedAdNetworkSettings : public Asset {
         .Field("fillRate", &SimulatedAdNetworkSettings::fillRate)
         .Field("interstitialSeconds", &SimulatedAdNetworkSettings::interstitialSeconds)
         .Field("rewardedSeconds", &SimulatedAdNetworkSettings::rewardedSeconds)
+        .Field("interstitialCloseSeconds", &SimulatedAdNetworkSettings::interstitialCloseSeconds)
         .Field("rewardOrder", &SimulatedAdNetworkSettings::rewardOrder)
         .Field("autoClose", &SimulatedAdNetworkSettings::autoClose)
-        .Field("adUnits", &SimulatedAdNetworkSettings::adUnits);
+        .Field("adUnits", &SimulatedAdNetworkSettings::adUnits)
+        .Field("chaos", &SimulatedAdNetworkSettings::chaos);
   }
 
   // Brings values out of range back into it, with a warning naming the asset and the field
   // for each: negative times become 0, the fill rate is clamped to [0, 1], and a maximum load
-  // time below the minimum becomes the minimum.
+  // time below the minimum becomes the minimum; chaos rates are clamped to [0, 1] and its
+  // times made non-negative.
   void Sanitize();
 };
 

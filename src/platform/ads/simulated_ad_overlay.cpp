@@ -72,6 +72,7 @@ SimulatedAdOverlay SimulatedAdOverlay::OpenPage(const std::string& name, const s
   if (onClose) button->onClick.Add(std::move(onClose));
   MakeText("Label", closeRect->gameObject(), {0, 0}, {1, 1}, 72, "X");
   page.closeButton_ = button;
+  closeRect->gameObject()->SetActive(false);
   return page;
 }
 
@@ -101,6 +102,10 @@ void SimulatedAdOverlay::SetBackground(Color color) {
 
 void SimulatedAdOverlay::SetVisible(bool visible) {
   if (GameObject* root = root_.Get()) root->SetActive(visible);
+}
+
+void SimulatedAdOverlay::SetCloseVisible(bool visible) {
+  if (Button* button = closeButton_.Get()) button->gameObject()->SetActive(visible);
 }
 
 void SimulatedAdOverlay::Close() {

@@ -15,8 +15,8 @@ namespace platform {
 // canvases above every other canvas and kept across scene loads.
 //
 // A full-screen page: a dark panel that takes every touch, a title, a body text and a close
-// button in the top-right corner. A banner: a coloured strip across the top or the bottom of
-// the screen with a label.
+// button in the top-right corner, hidden until SetCloseVisible. A banner: a coloured strip across
+// the top or the bottom of the screen with a label.
 class SimulatedAdOverlay {
  public:
   static constexpr int kSortingOrder = 32000;
@@ -32,6 +32,8 @@ class SimulatedAdOverlay {
   void SetBody(const std::string& text);
   void SetBackground(Color color);
   void SetVisible(bool visible);
+  // Shows or hides a page's close button (a page opens without it).
+  void SetCloseVisible(bool visible);
   // Destroys the objects (at the end of the frame).
   void Close();
 

@@ -14,6 +14,8 @@ struct StartOptions {
 
   // Start as if this many levels were completed; none: the saved progress decides.
   std::optional<int> levelOverride;
+  // The simulated ad network runs with its chaos settings on.
+  bool adChaos = false;
   // The screen or popup (a class name) to open once the first level is made; none: the menu.
   std::optional<std::string> startScreen;
 

@@ -1,5 +1,6 @@
 #include "ui/game/menu_screen.h"
 
+#include "features/idle/idle_controller.h"
 #include "game/levels_manager.h"
 #include "ui/framework/button_clicks.h"
 #include "ui/framework/monetization_controller.h"
@@ -11,6 +12,7 @@ void MenuScreen::Show() {
   ButtonClicks::Listen(_startButton.Get(), this, &MenuScreen::OnStartClicked);
   ButtonClicks::Listen(_settingsButton.Get(), this, &MenuScreen::OnSettingsClicked);
   ButtonClicks::Listen(_monetizationButton.Get(), this, &MenuScreen::OnMonetizationClicked);
+  IdleController::Instance().CheckIdlePopup();
 }
 
 void MenuScreen::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {

@@ -4,7 +4,8 @@
 #include "ui/framework/screen_base.h"
 
 // The screen shown whenever a level has been made: its start button starts the run, its
-// settings button opens the settings popup and its monetization button the framework's hub.
+// settings button opens the settings popup and its monetization button the framework's hub;
+// each show offers the idle income earned while the player was away.
 class MenuScreen : public ScreenBase {
  public:
   void Show() override;

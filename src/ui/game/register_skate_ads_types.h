@@ -4,6 +4,6 @@ namespace platform {
 class TypeRegistry;
 }
 
-// Registers the game's advertisement manager, component "SkateAdvertisementManager", for
-// designer data.
+// Registers the game's advertisement and idle income rules, components
+// "SkateAdvertisementManager" and "SkateIdleController", for designer data.
 void RegisterSkateAdsTypes(platform::TypeRegistry& registry);
