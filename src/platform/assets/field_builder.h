@@ -112,22 +112,23 @@ const std::vector<typename FieldBuilder<S>::Entry>& StructFields() {
 template <class T, class Entries>
 bool LoadFields(T& owner, const Entries& fields, const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_object()) return ctx.WrongType("an object of fields", j);
-  size_t problemsBefore = ctx.Problems().size();
+  size_t problemsBefore = ctx.ProblemCount();
   for (const auto& [key, value] : j.items()) {
     auto scope = ctx.Field(key);
-    const auto* field = [&]() -> const typename Entries::value_type* {
-      for (const auto& f : fields) {
-        if (f.name == key) return &f;
+    const typename Entries::value_type* field = nullptr;
+    for (const auto& f : fields) {
+      if (f.name == key) {
+        field = &f;
+        break;
       }
-      return nullptr;
-    }();
+    }
     if (!field) {
       ctx.Error("unknown field");
       continue;
     }
     field->load(owner, value, ctx);
   }
-  return ctx.Problems().size() == problemsBefore;
+  return ctx.ProblemCount() == problemsBefore;
 }
 
 // Plain records with a Reflect of their own, read from a JSON object of their fields.
