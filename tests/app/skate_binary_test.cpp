@@ -180,7 +180,10 @@ TEST_F(SkateBinary, AMalformedReplayLineIsSkippedWithAWarningUnlessQuiet) {
                                 File("replay.txt").string();
   Outcome run = Skate(arguments);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("warning: replay " + File("replay.txt").string() +
+                         ": line 2: expected '<seconds> down|up <x> <y>' (skipped)\n"),
+            std::string::npos)
+      << run.err;
   Outcome quiet = Skate(arguments + " --quiet");
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_EQ(quiet.err, "");

@@ -27,6 +27,24 @@ TEST(PointerReplay, ReportsEachMalformedLineAndKeepsTheRest) {
   EXPECT_FALSE(r.level.has_value());
 }
 
+TEST(PointerReplay, ProblemsPastTheLimitAreCountedInOneLine) {
+  std::string text = "0.5 down 1 2\n";
+  for (int i = 0; i < 1'000'000; ++i) text += "x\n";
+  text += std::string(100000, '7') + "x down 1 2\n";
+  std::vector<std::string> errors;
+  PointerReplay r = PointerReplay::Parse(text, errors);
+  ASSERT_EQ(errors.size(), PointerReplay::kMaxReportedProblems + 1);
+  EXPECT_EQ(errors.front(), "line 2: bad time 'x'");
+  EXPECT_EQ(errors.back(), std::to_string(1'000'001 - PointerReplay::kMaxReportedProblems) +
+                               " more malformed lines");
+  EXPECT_EQ(r.events.size(), 1u);
+  // A huge token is cut in its message.
+  errors.clear();
+  PointerReplay::Parse(std::string(100000, '7') + "x down 1 2\n", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "line 1: bad time '" + std::string(40, '7') + "...'");
+}
+
 TEST(PointerReplay, MissingFileIsOneError) {
   std::vector<std::string> errors;
   PointerReplay::Load("/nonexistent/replay.txt", errors);

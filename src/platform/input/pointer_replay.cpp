@@ -8,6 +8,16 @@ namespace platform {
 
 PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::string>& errors) {
   PointerReplay replay;
+  size_t reported = 0;
+  size_t unreported = 0;
+  auto report = [&](std::string problem) {
+    if (reported < kMaxReportedProblems) {
+      errors.push_back(std::move(problem));
+      ++reported;
+    } else {
+      ++unreported;
+    }
+  };
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -24,7 +34,7 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
         if (in >> level && level >= 0) {
           replay.level = level;
         } else {
-          errors.push_back("line 1: level must be a whole number of at least 0");
+          report("line 1: level must be a whole number of at least 0");
         }
       }
       continue;
@@ -35,22 +45,24 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
     std::istringstream timeText(first);
     std::string rest;
     if (!(timeText >> time) || (timeText >> rest) || !std::isfinite(time) || time < 0.0) {
-      errors.push_back("line " + std::to_string(number) + ": bad time '" + first + "'");
+      report("line " + std::to_string(number) + ": bad time '" + first.substr(0, 40) +
+             (first.size() > 40 ? "...'" : "'"));
       continue;
     }
     if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !std::isfinite(x) ||
         !std::isfinite(y)) {
-      errors.push_back("line " + std::to_string(number) + ": expected '<seconds> down|up <x> <y>'");
+      report("line " + std::to_string(number) + ": expected '<seconds> down|up <x> <y>'");
       continue;
     }
     if (time < lastTime) {
-      errors.push_back("line " + std::to_string(number) + ": time goes backwards");
+      report("line " + std::to_string(number) + ": time goes backwards");
       continue;
     }
     lastTime = time;
     replay.events.push_back({time, action == "down" ? PointerAction::Down : PointerAction::Up,
                              Vector2(static_cast<float>(x), static_cast<float>(y))});
   }
+  if (unreported > 0) errors.push_back(std::to_string(unreported) + " more malformed lines");
   return replay;
 }
 
