@@ -1,7 +1,8 @@
 // Date-time parsing on any text: what parses is within range and reads back the same from the
 // text it is written as.
-#include "fuzz_support.h"
 #include "platform/storage/date_time.h"
+
+#include "fuzz_support.h"
 
 using namespace platform;
 

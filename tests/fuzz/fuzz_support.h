@@ -14,13 +14,12 @@
 
 // Stops the run with a message when an expectation about the result fails: libFuzzer keeps the
 // input that led there, like a crash.
-#define FUZZ_CHECK(condition)                                                         \
-  do {                                                                               \
-    if (!(condition)) {                                                              \
-      std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__, __LINE__, \
-                   #condition);                                                      \
-      std::abort();                                                                  \
-    }                                                                                \
+#define FUZZ_CHECK(condition)                                                                   \
+  do {                                                                                          \
+    if (!(condition)) {                                                                         \
+      std::fprintf(stderr, "fuzz check failed at %s:%d: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                             \
+    }                                                                                           \
   } while (0)
 
 // A scratch folder for the whole run, emptied for each input; the log stays quiet, since

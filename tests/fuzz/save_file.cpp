@@ -34,7 +34,6 @@ nlohmann::json Values(const std::filesystem::path& file) {
   return nlohmann::json::parse(ReadBytes(file))["values"];
 }
 
-
 size_t CopiesAside(const std::filesystem::path& folder) {
   size_t count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

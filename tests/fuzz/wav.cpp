@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::path file = scratch.Fresh() / "sound.wav";
   FUZZ_CHECK(WriteWav(file, *sound));
   std::optional<PcmSound> again = ReadWav(file);
-  FUZZ_CHECK(again && again->frequency == sound->frequency &&
-             again->channels == sound->channels && again->samples == sound->samples);
+  FUZZ_CHECK(again && again->frequency == sound->frequency && again->channels == sound->channels &&
+             again->samples == sound->samples);
   return 0;
 }

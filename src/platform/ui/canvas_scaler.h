@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
 
@@ -24,7 +25,7 @@ class CanvasScaler final : public Component {
   template <class F>
   static void Reflect(F& f) {
     f.Field("referenceResolution", &CanvasScaler::referenceResolution_)
-        .Field("matchWidthOrHeight", &CanvasScaler::match_);
+        .Field("matchWidthOrHeight", &CanvasScaler::match_, FieldRange::Between(0, 1));
   }
 
  private:
