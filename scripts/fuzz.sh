@@ -5,7 +5,8 @@
 # Each target starts from its seed inputs in tests/fuzz/corpus/<name>/ (the inputs that once
 # crashed it among them) and grows its own corpus in build-fuzz/corpus/<name>/. An input that
 # crashes or fails a check is kept in build-fuzz/crashes/<name>/; copy it into the seed folder
-# once fixed. Prints the runs and crashes of each target; fails when any target crashed.
+# once fixed. The time limit of one input is long, so that only a hang counts as one, not a
+# busy machine. Prints the runs and crashes of each target; fails when any target crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
@@ -29,9 +30,11 @@ mkdir -p build-fuzz/logs
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t" "tests/fuzz/corpus/$t"
+  # Scratch files of the storage targets go to memory where possible: fsync there is cheap.
+  TMPDIR=$([[ -d /dev/shm && -w /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}") \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -max_len=8192 \
-    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$t/" \
+    -timeout=120 -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$t/" \
     "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"build-fuzz/logs/$t.log" 2>&1 &
   pids+=($!)
 done

@@ -19,8 +19,9 @@ TEST(PointerReplay, ParsesEventsLevelLineAndComments) {
 TEST(PointerReplay, ReportsEachMalformedLineAndKeepsTheRest) {
   std::vector<std::string> errors;
   PointerReplay r = PointerReplay::Parse(
-      "1 down 1 2\nabc down 1 2\n2 jump 1 2\n0.5 up 1 2\n3 up 1\n4 up 5 6\n", errors);
-  ASSERT_EQ(errors.size(), 4u);
+      "1 down 1 2\nabc down 1 2\n2 jump 1 2\n0.5 up 1 2\n3 up 1\n4 up 5 6\n5 up 1e300 1\n", errors);
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_NE(errors[4].find("line 7"), std::string::npos);  // beyond a float's range
   EXPECT_NE(errors[0].find("line 2"), std::string::npos);
   EXPECT_NE(errors[2].find("backwards"), std::string::npos);
   EXPECT_EQ(r.events.size(), 2u);

@@ -2,9 +2,19 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
+
+namespace {
+
+// Positions are kept as floats: a finite double beyond their range would become infinite.
+bool FitsFloat(double v) {
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
 
 PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::string>& errors) {
   PointerReplay replay;
@@ -49,8 +59,8 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
              (first.size() > 40 ? "...'" : "'"));
       continue;
     }
-    if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !std::isfinite(x) ||
-        !std::isfinite(y)) {
+    if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !FitsFloat(x) ||
+        !FitsFloat(y)) {
       report("line " + std::to_string(number) + ": expected '<seconds> down|up <x> <y>'");
       continue;
     }
