@@ -45,7 +45,7 @@ for i in "${!targets[@]}"; do
   status=0
   wait "${pids[$i]}" || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/logs/$t.log" | tail -1)
-  crashes=$(find "build-fuzz/crashes/$t" -type f | wc -l)
+  crashes=$(find "build-fuzz/crashes/$t" -type f \( -name "crash-*" -o -name "leak-*" -o -name "timeout-*" -o -name "oom-*" \) | wc -l)
   printf 'fuzz %-12s %12s runs in %ss, %s crash(es)\n' "$t" "${runs:-?}" "$seconds" "$crashes"
   if ((status != 0)); then
     failed=1

@@ -1,5 +1,6 @@
 // The game binary killed (SIGKILL) at random moments, again and again on one save folder: every
-// save file stays readable and no balance or level count goes backwards.
+// save file stays readable and the balance never goes backwards. (The replay's level line sets
+// the completed-level count at each start, so that count is reported, not checked.)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -116,7 +117,6 @@ TEST(KillTest, KilledAtRandomMomentsTheSavesStayWholeAndNothingGoesBackwards) {
     int nowBalance = IntValue(ReadValues(save / "saves" / kCurrencies), "CURRENCY_MAIN");
     int nowLevels = IntValue(ReadValues(save / "saves" / "SaveFile.es3"), "completed_levels_count");
     EXPECT_GE(nowBalance, balance);
-    EXPECT_GE(nowLevels, levels);
     if (!wasKilled) {
       EXPECT_GT(nowBalance, balance) << "a whole run saves its payout";
     }
