@@ -1,7 +1,10 @@
 #include "game_app.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "game_loops.h"
 #include "platform/analytics/analytics_system.h"
@@ -18,16 +21,29 @@
 
 using namespace platform;
 
+namespace {
+
+// SDL's own messages go through the game's log, so that --quiet silences them too.
+void ToGameLog(void*, int, SDL_LogPriority priority, const char* message) {
+  const std::string line = std::string("SDL: ") + message;
+  if (priority >= SDL_LOG_PRIORITY_ERROR) {
+    Log::Error(line);
+  } else {
+    Log::Warning(line);
+  }
+}
+
+}  // namespace
+
 int RunGame(const RunOptions& options) {
   Log::SetStderrEnabled(!options.quiet);
+  SDL_LogSetOutputFunction(ToGameLog, nullptr);
   InstallStopSignals();
   Random::InitState(options.seed);
 
   if (options.assetsDir) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(*options.assetsDir, error)) {
-      std::fprintf(stderr, "skate: the assets folder %s does not exist\n",
-                   options.assetsDir->c_str());
+    if (std::optional<std::string> problem = AssetsFolderProblem(*options.assetsDir)) {
+      std::fprintf(stderr, "skate: %s\n", problem->c_str());
       return 2;
     }
     Resources::SetRoot(*options.assetsDir);
@@ -39,8 +55,9 @@ int RunGame(const RunOptions& options) {
   if (options.inputFile) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(*options.inputFile, error)) {
-      std::fprintf(stderr, "skate: the replay file %s does not exist\n",
-                   options.inputFile->c_str());
+      const bool exists = std::filesystem::exists(*options.inputFile, error);
+      std::fprintf(stderr, "skate: the replay file %s %s\n", options.inputFile->c_str(),
+                   exists ? "is not a file" : "does not exist");
       return 2;
     }
     std::vector<std::string> problems;
@@ -51,6 +68,7 @@ int RunGame(const RunOptions& options) {
   }
   // The command line wins over the replay file's level line.
   StartOptions::Current().levelOverride = options.level ? options.level : replay.level;
+  StartOptions::Current().startScreen = options.screen;
 
   RegisterAllTypes(TypeRegistry::Global());
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/input/pointer_replay.h"
+#include "platform/storage/date_time.h"
 
 namespace platform {
 class Engine;
@@ -11,8 +13,10 @@ class Engine;
 // What every way of running the game does first and last with its engine.
 //
 // StartGame: loads the scene "Scenes/Main" (its components wake; the game starts from there)
-// and, when given, lets the replay's pointer events play into the UI.
-void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEvent> replay);
+// and, when given, lets the replay's pointer events play into the UI and fixes the wall clock's
+// start moment (`now`).
+void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEvent> replay,
+               std::optional<platform::DateTime> now = std::nullopt);
 // EndGame: the app goes to the background, as a phone's does before it is closed, so every
 // persisted service saves; the engine may then be destroyed.
 void EndGame(platform::Engine& engine);

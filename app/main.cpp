@@ -11,11 +11,13 @@ int main(int argc, char** argv) {
   RunOptions options = RunOptions::Parse(argc, argv, errors);
   if (options.help) {
     std::fputs(RunOptions::Usage(), stdout);
+    std::fputs(RunOptions::Help(), stdout);
     return 0;
   }
   if (!errors.empty()) {
     for (const std::string& error : errors) std::fprintf(stderr, "skate: %s\n", error.c_str());
     std::fputs(RunOptions::Usage(), stderr);
+    std::fputs("skate --help describes every option.\n", stderr);
     return 2;
   }
   if (options.validate) return ValidateAssets(options);

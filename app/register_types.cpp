@@ -5,10 +5,11 @@
 #include "characters/register_characters_types.h"
 #include "combat/register_combat_types.h"
 #include "core/effects/register_effects_types.h"
+#include "features/register_features_types.h"
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "monetization/register_monetization_types.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/assets/type_registry.h"
 #include "resources/register_resources_types.h"
 #include "ui/framework/register_ui_framework_types.h"
@@ -19,7 +20,7 @@
 
 void RegisterAllTypes(platform::TypeRegistry& registry) {
   // The engine (every area of it).
-  platform::RegisterPlatformTypes(registry);
+  platform::RegisterEngineTypes(registry);
   // The framework.
   RegisterEffectsTypes(registry);
   RegisterAudioTypes(registry);
@@ -27,6 +28,7 @@ void RegisterAllTypes(platform::TypeRegistry& registry) {
   RegisterUiFrameworkTypes(registry);
   RegisterUiWidgetsTypes(registry);
   RegisterMonetizationTypes(registry);
+  RegisterFeaturesTypes(registry);
   // The game.
   RegisterGameTypes(registry);
   RegisterCourseTypes(registry);

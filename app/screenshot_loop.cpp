@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "data_error_screen.h"
 #include "game_loops.h"
 #include "game_session.h"
 #include "platform/engine/engine.h"
@@ -29,8 +30,11 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
   }
   UseOffscreenDriverWithoutDisplay();
   platform::WindowOptions windowOptions;
-  windowOptions.width = platform::UISystem::kDefaultScreenWidth;  // the headless phone screen
-  windowOptions.height = platform::UISystem::kDefaultScreenHeight;
+  // The headless phone screen unless --size asks for another.
+  windowOptions.width =
+      options.size ? options.size->width : platform::UISystem::kDefaultScreenWidth;
+  windowOptions.height =
+      options.size ? options.size->height : platform::UISystem::kDefaultScreenHeight;
   windowOptions.hidden = true;
   windowOptions.resizable = false;
   windowOptions.vsync = false;
@@ -44,20 +48,24 @@ int RunScreenshot(const RunOptions& options, std::vector<platform::ReplayedPoint
   platform::Engine engine(std::make_unique<platform::ManualClock>());
   auto& render = engine.GetSystem<platform::RenderSystem>();
   if (!render.Attach(*window)) return 1;
+  engine.GetSystem<platform::UISystem>().SetScreenSize(window->DrawableWidth(),
+                                                       window->DrawableHeight());
   bool last = false;
   bool written = false;
   render.onFrameDrawn.Add([&](platform::Renderer& renderer) {
     if (last) written = renderer.Screenshot(*options.screenshot);
   });
 
-  StartGame(engine, std::move(replay));
+  StartGame(engine, std::move(replay), options.now);
   for (int frame = 0; frame < frames; ++frame) {
-    // A game that quits early is pictured in the frame it quit in.
-    last = frame + 1 == frames || engine.QuitRequested() || StopRequested();
+    // A game that quits early is pictured in the frame it quit in; one that cannot run, with
+    // the reason on screen.
+    last = frame + 1 == frames || engine.QuitRequested() || StopRequested() || ShowUnusableData();
     engine.StepFrames(1, 1.0 / 60.0);
     if (last) break;
   }
   EndGame(engine);
+  if (ShowUnusableData()) return 1;
   if (!written) {
     std::fprintf(stderr, "skate: the screenshot %s could not be written\n",
                  options.screenshot->c_str());

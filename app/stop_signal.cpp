@@ -15,6 +15,7 @@ extern "C" void OnStopSignal(int) {
 void InstallStopSignals() {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
+  std::signal(SIGHUP, OnStopSignal);  // the terminal went away
 }
 
 bool StopRequested() {

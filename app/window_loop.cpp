@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "data_error_screen.h"
 #include "game_loops.h"
 #include "game_session.h"
 #include "platform/audio/audio_engine_system.h"
@@ -22,15 +25,39 @@ namespace {
 // loop does not spin; with vsync at 60 Hz the swap already waits longer.
 constexpr std::chrono::microseconds kShortestFrame{15000};
 
+// False when SDL found no display and fell back to drawing nowhere (its offscreen or dummy
+// driver), unless SDL_VIDEODRIVER asked for that driver by name.
+bool OnADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && name == asked;
+}
+
 }  // namespace
 
 int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEvent> replay) {
-  platform::WindowOptions windowOptions;  // 1280 x 720, resizable, vsync
+  platform::WindowOptions windowOptions;  // resizable, vsync
+  if (options.size) {
+    windowOptions.width = options.size->width;
+    windowOptions.height = options.size->height;
+  } else {
+    windowOptions.fitAspectToDisplay = 9.0f / 16.0f;  // a phone held upright
+  }
   std::unique_ptr<platform::Window> window = platform::Window::Create(windowOptions);
   if (!window) {
     std::fprintf(stderr,
                  "skate: cannot open the game window (see the error above); --headless runs "
                  "without one\n");
+    return 1;
+  }
+  if (!OnADisplay()) {
+    std::fprintf(stderr,
+                 "skate: there is no display to open the game window on (DISPLAY and "
+                 "WAYLAND_DISPLAY are not set); --headless runs without one, --screenshot "
+                 "draws off screen\n");
     return 1;
   }
 
@@ -40,7 +67,7 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
   if (!render.Attach(*window)) return 1;
   engine.GetSystem<platform::UISystem>().SetScreenSize(window->DrawableWidth(),
                                                        window->DrawableHeight());
-  StartGame(engine, std::move(replay));
+  StartGame(engine, std::move(replay), options.now);
 
   WindowEvents events(engine);
   std::vector<platform::InputEvent> polled;
@@ -57,8 +84,9 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
     std::this_thread::sleep_until(frameStart + kShortestFrame);
     frameStart = std::chrono::steady_clock::now();
     engine.RunFrame();
+    ShowUnusableData();  // the reason stays on screen until the window is closed
     ++frame;
   }
   EndGame(engine);
-  return 0;
+  return ShowUnusableData() ? 1 : 0;
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/physics/physics_world.h"
-#include "platform/physics/ragdoll_humanoid.h"
+#include "platform/physics_world/physics_world.h"
+#include "platform/physics_world/ragdoll_humanoid.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/puppet.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics_world/layer_mask.h"
 
 namespace level_run {
 

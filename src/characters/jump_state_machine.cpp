@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/animation/animator.h"
+#include "platform/assets/type_registry.h"
 
 void JumpStateMachine::OnStateEnter(platform::Animator& animator) {
   animator.SetBool(kIsJump, true);
@@ -12,7 +13,7 @@ void JumpStateMachine::OnStateExit(platform::Animator& animator) {
   animator.SetBool(kIsJump, false);
 }
 
-void JumpStateMachine::Register() {
-  platform::StateMachineBehaviours::Register(
+void JumpStateMachine::Register(platform::TypeRegistry& registry) {
+  registry.RegisterStateBehaviour(
       kTypeName, [](const nlohmann::json&) { return std::make_unique<JumpStateMachine>(); });
 }

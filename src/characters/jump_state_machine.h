@@ -2,6 +2,10 @@
 
 #include "platform/animation/state_machine_behaviour.h"
 
+namespace platform {
+class TypeRegistry;
+}
+
 // Attached to the jump states of an animator: its bool "IsJump" is true while the animator is
 // in such a state.
 class JumpStateMachine final : public platform::StateMachineBehaviour {
@@ -13,5 +17,5 @@ class JumpStateMachine final : public platform::StateMachineBehaviour {
   void OnStateExit(platform::Animator& animator) override;
 
   // Makes the behaviour available to animator controllers under kTypeName.
-  static void Register();
+  static void Register(platform::TypeRegistry& registry);
 };

@@ -5,7 +5,7 @@
 #include "characters/character_base.h"
 #include "characters/character_parameter.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/physics_world/layer_mask.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween.h"
 

@@ -14,9 +14,9 @@
 #include "platform/engine/time.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collision.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/puppet.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics_world/layer_mask.h"
 #include "platform/tween/tween_system.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "characters/damage_info.h"
 #include "characters/i_character_controller.h"
-#include "platform/physics/physics_descs.h"
+#include "platform/physics_world/physics_descs.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
 

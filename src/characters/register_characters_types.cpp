@@ -1,3 +1,4 @@
+#include "characters/rider_skin_look.h"
 #include "characters/register_characters_types.h"
 
 #include "characters/character_collision_controller.h"
@@ -28,6 +29,7 @@
 void RegisterCharactersTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<HealthComponent>("HealthComponent");
   registry.RegisterComponent<Player>("Player");
+  registry.RegisterComponent<RiderSkinLook>("RiderSkinLook");
   registry.RegisterComponent<Enemy>("Enemy");
   registry.RegisterComponent<PlayerMovementController>("PlayerMovementController");
   registry.RegisterComponent<RotateParameterComponent>("RotateParameterComponent");

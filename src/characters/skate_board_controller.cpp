@@ -5,8 +5,8 @@
 #include "game/level_base.h"
 #include "game/levels_manager.h"
 #include "platform/animation/animator.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics_world/layer_mask.h"
 #include "platform/scene/game_object.h"
 
 void SkateBoardController::OnEnable() {

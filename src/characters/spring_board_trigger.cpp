@@ -8,7 +8,7 @@
 #include "game/level_base.h"
 #include "game/levels_manager.h"
 #include "platform/log/log.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/physics_world/layer_mask.h"
 #include "platform/scene/game_object.h"
 
 std::string SpringBoardTrigger::Problem() const {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/events_manager.h"
+#include "platform/assets/type_registry.h"
 #include "platform/log/log.h"
 
 void StateAnimatorListener::OnStateExit(platform::Animator&) {
@@ -33,6 +34,6 @@ std::unique_ptr<platform::StateMachineBehaviour> StateAnimatorListener::Create(
   return std::make_unique<StateAnimatorListener>(std::move(key));
 }
 
-void StateAnimatorListener::Register() {
-  platform::StateMachineBehaviours::Register(kTypeName, &StateAnimatorListener::Create);
+void StateAnimatorListener::Register(platform::TypeRegistry& registry) {
+  registry.RegisterStateBehaviour(kTypeName, &StateAnimatorListener::Create);
 }

@@ -6,6 +6,10 @@
 
 #include "platform/animation/state_machine_behaviour.h"
 
+namespace platform {
+class TypeRegistry;
+}
+
 // Attached to animator states: sends `exitKey` on the event bus, with no parameters, each
 // time the animator leaves the state.
 class StateAnimatorListener final : public platform::StateMachineBehaviour {
@@ -21,7 +25,7 @@ class StateAnimatorListener final : public platform::StateMachineBehaviour {
   // nothing.
   static std::unique_ptr<platform::StateMachineBehaviour> Create(const nlohmann::json& fields);
   // Makes the behaviour available to animator controllers under kTypeName.
-  static void Register();
+  static void Register(platform::TypeRegistry& registry);
 
  private:
   std::string exitKey;

@@ -7,6 +7,7 @@
 #include "platform/analytics/analytics_system.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "resources/main_money_handler.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/menu_screen.h"
@@ -31,6 +32,7 @@ void LevelsManager::CreateLevel() {
     platform::Destroy(level->gameObject());
   }
   _currentLevel = nullptr;
+  _isLevelFinished = false;
   if (!_currentLevelsSettings) {
     platform::Log::Error("LevelsManager has no levels settings");
     return;
@@ -70,6 +72,9 @@ void LevelsManager::FinishLevel(bool isWin) {
     platform::Log::Error("LevelsManager: no level to finish");
     return;
   }
+  _isLevelFinished = true;
+  // What the level earned is saved now, so a crash from here on loses nothing of it.
+  Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().SaveData();
   if (isWin) {
     float delay = _showWinScreenDelay;
     level->FinishLevel([delay] {

@@ -22,8 +22,12 @@ class LevelsManager : public SingletonComponent<LevelsManager> {
   void CreateLevel();
   // Starts the run of the current level (the menu's start button).
   void StartLevel();
-  // Ends the run: won after the pre-finish trigger, lost when the player was killed.
+  // Ends the run: won after the pre-finish trigger, lost when the player was killed. The
+  // balance is saved at once, so a crash loses nothing the level earned.
   void FinishLevel(bool isWin);
+  // True from the end of the current level's run until the next level is made: its result
+  // screen is on its way and the run can no longer be left for the menu.
+  bool IsLevelFinished() const { return _isLevelFinished; }
 
   template <class F>
   static void Reflect(F& f) {
@@ -43,4 +47,5 @@ class LevelsManager : public SingletonComponent<LevelsManager> {
   std::string _mainAudioName;
   MonetizationFramework::SoundManager::PlaybackSettings _musicSettings;
   platform::Ref<LevelBase> _currentLevel;
+  bool _isLevelFinished = false;
 };

@@ -29,6 +29,6 @@ void RegisterCourseTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<PlayerSoundsController>("PlayerSoundsController");
   registry.RegisterComponent<AnimationEffectEventHandler>("AnimationEffectEventHandler");
   registry.RegisterComponent<AnimationKeysEventHandler>("AnimationKeysEventHandler");
-  StateAnimatorListener::Register();
-  JumpStateMachine::Register();
+  StateAnimatorListener::Register(registry);
+  JumpStateMachine::Register(registry);
 }

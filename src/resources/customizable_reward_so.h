@@ -12,6 +12,7 @@ class CustomizableRewardSO : public RewardSO {
   virtual D DataForAdd() const = 0;
 
   void Collect() override { Handler().AddResource(DataForAdd()); }
+  void SaveCollected() override { Handler().SaveData(); }
 };
 
 }  // namespace Quorvane::ResourcesFramework

@@ -19,6 +19,9 @@ class RewardSO : public platform::Asset {
   virtual const platform::Sprite* Sprite() const = 0;
   virtual std::string Text() const = 0;
   virtual void Collect() = 0;
+  // Writes the state of the handler Collect changed to the save library at once, for payouts
+  // that must outlive a crash; nothing for a reward without a persisted handler.
+  virtual void SaveCollected() {}
   // The reward as text (its asset name unless a reward says otherwise).
   virtual std::string ToString() const { return Name(); }
 };

@@ -88,35 +88,46 @@ TEST_F(JsonLinesSinkTest, ATornLastLineStaysOnItsOwnLine) {
   EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "level_start");
 }
 
-TEST_F(JsonLinesSinkTest, PrintOptionWritesOneLinePerEvent) {
-  std::ostringstream out;
-  AnalyticsService analytics(std::make_shared<JsonLinesAnalyticsSink>(file, &out),
+// What --print-events prints: each event once, when it is reported, as the file's line.
+TEST_F(JsonLinesSinkTest, TheReportObserverHearsEachEventAtOnceAsTheLineTheFileGets) {
+  AnalyticsService analytics(std::make_shared<JsonLinesAnalyticsSink>(file),
                              [this] { return now; });
+  std::vector<std::string> heard;
+  analytics.SetReportObserver([&](const AnalyticsEvent& event) {
+    heard.push_back(JsonLinesAnalyticsSink::FormatLine(event));
+  });
   analytics.ReportEvent("video_ads_available", {{"ad_type", "Rewarded"}, {"connection", true}});
   analytics.ReportEvent("level_start", {{"level", "A"}});
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(heard.size(), 2u);
   analytics.Flush();
-  std::vector<std::string> lines = Lines(file);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(out.str(), "analytics: " + lines[0] + "\nanalytics: " + lines[1] + "\n");
+  EXPECT_EQ(Lines(file), heard);
 }
 
-TEST_F(JsonLinesSinkTest, UnwritableFileIsReportedAndEventsStayBuffered) {
+TEST_F(JsonLinesSinkTest, UnwritableFileIsReportedAndEventsStayBufferedHeardOnce) {
   Log::SetStderrEnabled(false);
   LogCapture log;
-  std::ostringstream out;
   std::filesystem::create_directories(file);  // a folder where the file should be
-  AnalyticsService analytics(std::make_shared<JsonLinesAnalyticsSink>(file, &out),
+  AnalyticsService analytics(std::make_shared<JsonLinesAnalyticsSink>(file),
                              [this] { return now; });
+  int heard = 0;
+  analytics.SetReportObserver([&](const AnalyticsEvent&) { ++heard; });
   analytics.ReportEvent("level_start", {{"level", "A"}});
   EXPECT_FALSE(analytics.Flush());
   EXPECT_TRUE(log.ContainsError("analytics events not written to '" + file.string() + "'"));
   EXPECT_EQ(analytics.BufferedCount(), 1u);
-  EXPECT_EQ(out.str(), "");
   std::filesystem::remove(file);
   EXPECT_TRUE(analytics.Flush());
   EXPECT_EQ(Lines(file).size(), 1u);
+  EXPECT_EQ(heard, 1);
   Log::SetStderrEnabled(true);
+}
+
+TEST_F(JsonLinesSinkTest, WithoutAFileEventsAreTakenAndNothingIsWritten) {
+  AnalyticsService analytics(std::make_shared<JsonLinesAnalyticsSink>(std::filesystem::path()),
+                             [this] { return now; });
+  analytics.ReportEvent("level_start", {{"level", "A"}});
+  EXPECT_TRUE(analytics.Flush());
+  EXPECT_EQ(analytics.BufferedCount(), 0u);
 }
 
 }  // namespace
@@ -128,7 +139,7 @@ namespace {
 // uploader acknowledges a sealed file.
 TEST_F(JsonLinesSinkTest, FullFilesAreSealedInOrderAndKeptUntilAcknowledged) {
   constexpr uintmax_t kCap = 1000;
-  JsonLinesAnalyticsSink sink(file, nullptr, kCap);
+  JsonLinesAnalyticsSink sink(file, kCap);
   std::vector<std::string> sent;
   for (int batch = 0; batch < 40; ++batch) {
     std::vector<AnalyticsEvent> events;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/animation/animator.h"
+#include "platform/animation/register_animation_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
@@ -37,7 +38,7 @@ TEST(AnimatorData, ControllerAndClipLoadFromDataAndPlay) {
                        "conditions": [{"parameter": "Show", "mode": "If"}]}],
       "defaultState": "Idle"}})");
   Resources::SetRoot(root);
-  TypeRegistry::Global();
+  RegisterAnimationTypes(TypeRegistry::Global());
   {
     Engine engine;
     LogCapture log;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
@@ -44,7 +45,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   AnimatorTest() {
     calls.clear();
-    StateMachineBehaviours::Register("Recording", [](const nlohmann::json& f) {
+    TypeRegistry::Global().RegisterStateBehaviour("Recording", [](const nlohmann::json& f) {
       return std::make_unique<Recording>(f.value("tag", "?"));
     });
     showClip = MakeClip("ShowClip", 0.5f, 10.0f);

@@ -44,3 +44,29 @@ TEST(ReplayInput, FollowsRealTimeWhileGameTimeIsSlowedOrFrozen) {
   engine.StepFrames(30);
   EXPECT_EQ(replay.Remaining(), 0u);
 }
+
+// Points of the reference screen land where the game's screens put what was there: buttons
+// anchored to the bottom or top edge keep their distance from it in canvas units, the middle
+// of the screen stays the middle, and across the UI is a centred column.
+TEST(ReplayInput, MapsReferencePointsAsTheScreensAnchorTheirElements) {
+  struct Row {
+    Vector2 screen;
+    float scale;
+    Vector2 reference;
+    Vector2 expected;
+  };
+  const Row rows[] = {
+      {{1080, 1920}, 1.0f, {540, 420}, {540, 420}},       // the reference screen itself
+      {{1080, 2520}, 1.0f, {540, 420}, {540, 420}},       // taller: the start button
+      {{1080, 2520}, 1.0f, {100, 1820}, {100, 2420}},     // a top-left corner button
+      {{1080, 2520}, 1.0f, {540, 1000}, {540, 1300}},     // the middle third
+      {{1280, 720}, 0.375f, {540, 420}, {640, 157.5f}},   // landscape: a column
+      {{1280, 720}, 0.375f, {100, 1820}, {475, 682.5f}},  // the column's top left
+      {{1280, 720}, 0.375f, {540, 960}, {640, 360}},
+  };
+  for (const Row& row : rows) {
+    const Vector2 mapped = ReplayInput::MapReferencePoint(row.reference, row.screen, row.scale);
+    EXPECT_NEAR(mapped.x, row.expected.x, 1e-3f) << row.reference.x << ", " << row.reference.y;
+    EXPECT_NEAR(mapped.y, row.expected.y, 1e-3f) << row.reference.x << ", " << row.reference.y;
+  }
+}

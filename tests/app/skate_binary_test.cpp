@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -100,8 +101,10 @@ TEST_F(SkateBinary, WindowRunGoesOnWhenNoSoundDeviceOpens) {
   Write(Assets() / "Scenes" / "Main.json", R"([{"name": "Music", "components": [
     {"type": "AudioSource", "fields": {"clip": {"clip": "Sounds/jump"}, "loop": true,
      "playOnAwake": true}}]}])");
+  // The window drawn off screen, asked for by name (without a display the game refuses to
+  // pick that driver itself).
   Outcome run =
-      Skate("SDL_AUDIODRIVER=no-such-driver",
+      Skate("SDL_AUDIODRIVER=no-such-driver SDL_VIDEODRIVER=offscreen",
             "--frames 20 --save-dir " + File("save").string() + " --assets " + Assets().string());
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("Audio output unavailable"), std::string::npos)
@@ -174,6 +177,7 @@ TEST_F(SkateBinary, ValidateReportsNumbersOutsideTheirRange) {
 }
 
 TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
+  Write(File("a-file.txt"), "not a folder");
   struct Case {
     std::string arguments;
     std::string said;
@@ -182,9 +186,15 @@ TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
       {"--headless --frames many", "--frames needs a whole number"},
       {"--headless --frames 1 --input " + File("none.txt").string(), "does not exist"},
       {"--headless --frames 1 --assets " + File("nowhere").string(), "does not exist"},
+      {"--headless --frames 1 --input " + Assets().string(), "is not a file"},
+      {"--headless --frames 1 --assets " + File("a-file.txt").string(), "is not a folder"},
       {"--screenshot " + File("x.png").string(), "--screenshot needs --frames N"},
       {"--screenshot " + File("x.png").string() + " --frames 0", "at least one frame"},
       {"--fly", "unknown option --fly"},
+      {"--headless --frames 1 --level 2147483647", "--level needs a whole number from 0 to"},
+      {"--headless --frames 1 --level -1", "--level needs a whole number from 0 to"},
+      {"--validate --assets " + File("nowhere").string(), "the assets folder"},
+      {"--headless --frames 1 --now 2027-13-01T00:00:00", "--now needs a local date and time"},
   };
   for (const Case& c : cases) {
     Outcome run = Skate(c.arguments);
@@ -210,10 +220,29 @@ TEST_F(SkateBinary, AMalformedReplayLineIsSkippedWithAWarningUnlessQuiet) {
   EXPECT_EQ(quiet.err, "");
 }
 
-TEST_F(SkateBinary, AMissingSceneIsReportedAndTheRunGoesOn) {
+TEST_F(SkateBinary, AMissingSceneIsReportedAndTheRunFails) {
   fs::remove(Assets() / "Scenes" / "Main.json");
   Outcome run = Skate("--headless --frames 5 --assets " + Assets().string() + " --save-dir " +
                       File("save").string());
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.err.find("Scenes/Main"), std::string::npos) << run.err;
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("Scenes/Main.json: the scene's file does not exist"), std::string::npos)
+      << run.err;
+}
+
+TEST_F(SkateBinary, HelpDescribesEveryOptionTheReadmeListsAndNoOther) {
+  Outcome help = Skate("--help");
+  ASSERT_EQ(help.exitCode, 0);
+  // The options of the README's table: its rows start with | `--name
+  std::set<std::string> readme, described;
+  std::istringstream lines(ReadWholeFile(fs::path(SKATE_SOURCE_DIR) / "README.md"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("| `--", 0) == 0) readme.insert(line.substr(3, line.find_first_of(" `", 5) - 3));
+  }
+  // The help's descriptions: lines starting with two spaces and the option.
+  std::istringstream text(help.out);
+  for (std::string line; std::getline(text, line);) {
+    if (line.rfind("  --", 0) == 0) described.insert(line.substr(2, line.find(' ', 2) - 2));
+  }
+  EXPECT_GE(readme.size(), 12u);
+  EXPECT_EQ(described, readme);
 }

@@ -10,10 +10,10 @@
 
 #include "platform/assets/asset.h"
 #include "platform/assets/enum_names.h"
+#include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
-#include "platform/render/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/animation_curve.h"
 #include "platform/tween/easing.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_test_support.h"
+#include "platform/register_engine_types.h"
 
 using namespace platform;
 
@@ -42,12 +43,16 @@ TEST(TypeRegistryTest, NamesTypesAndRefusesNameClashes) {
   Log::SetStderrEnabled(true);
 }
 
-TEST(TypeRegistryTest, TheGlobalRegistryKnowsTheEnginesOwnTypes) {
+TEST(TypeRegistryTest, TheEngineRegistersEachFoldersTypesOnlyWhenAsked) {
+  TypeRegistry registry;
+  EXPECT_EQ(registry.FindComponent("Animator"), nullptr);
+  RegisterEngineTypes(registry);
   for (const char* name :
        {"Animator", "AudioSource", "ParticleSystem", "Rigidbody", "Camera", "Image"}) {
-    EXPECT_NE(TypeRegistry::Global().FindComponent(name), nullptr) << name;
+    EXPECT_NE(registry.FindComponent(name), nullptr) << name;
   }
-  EXPECT_NE(TypeRegistry::Global().FindAsset("PhysicsSettings"), nullptr);
+  EXPECT_NE(registry.FindAsset("PhysicsSettings"), nullptr);
+  EXPECT_NE(registry.FindAsset("AnimatorController"), nullptr);
 }
 
 }  // namespace

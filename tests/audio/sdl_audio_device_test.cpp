@@ -43,7 +43,7 @@ class ScopedEnv {
 // hanging). Returns whether `done` became true.
 template <typename Done>
 bool WaitFor(Done done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

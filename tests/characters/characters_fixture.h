@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/register_characters_types.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/physics/register_physics_types.h"
 #include "support/game_test.h"
 
@@ -11,7 +11,7 @@ class CharactersTest : public GameTest {
  protected:
   CharactersTest() {
     RegisterTypes(
-        {platform::RegisterPlatformTypes, platform::RegisterPhysicsTypes, RegisterCharactersTypes});
+        {platform::RegisterEngineTypes, platform::RegisterPhysicsTypes, RegisterCharactersTypes});
     UseGameCollisionMatrix();
   }
 };

@@ -3,8 +3,8 @@
 #include "game/time_manager.h"
 #include "level_fixture.h"
 #include "platform/engine/time.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics_world/layer_mask.h"
 
 namespace {
 

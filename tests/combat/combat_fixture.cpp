@@ -7,7 +7,7 @@
 #include "game/levels_manager.h"
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/engine/time.h"
 
 namespace {
@@ -57,7 +57,7 @@ nlohmann::json BulletData(const char* type) {
 }  // namespace
 
 CombatTest::CombatTest() {
-  RegisterTypes({platform::RegisterPlatformTypes, RegisterEffectsTypes, RegisterCharactersTypes,
+  RegisterTypes({platform::RegisterEngineTypes, RegisterEffectsTypes, RegisterCharactersTypes,
                  RegisterGameTypes, RegisterCourseTypes, RegisterCameraTypes, RegisterCombatTypes});
   UseGameCollisionMatrix();
   platform::Log::SetStderrEnabled(false);

@@ -7,7 +7,7 @@
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "platform/animation/animator_controller.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/assets/resources.h"
 #include "resources/register_resources_types.h"
 
@@ -72,7 +72,7 @@ std::unique_ptr<platform::AnimatorController> RiderController() {
 }  // namespace
 
 CourseTest::CourseTest() {
-  RegisterTypes({platform::RegisterPlatformTypes, RegisterAudioTypes, RegisterResourcesTypes,
+  RegisterTypes({platform::RegisterEngineTypes, RegisterAudioTypes, RegisterResourcesTypes,
                  RegisterCharactersTypes, RegisterGameTypes, RegisterCourseTypes});
   // The shipped sounds, sound manager and settings (the collision matrix among them); nothing
   // else of the game's data.

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "game/levels_settings.h"
 #include "game/statistics_manager.h"
 #include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/storage/save_folder.h"
+#include "platform/storage/save_library.h"
 #include "platform/storage/storage_system.h"
 #include "support/test_save_folder.h"
 
@@ -63,4 +68,43 @@ TEST_F(LevelChoiceTest, AnEmptyRegularListIsReportedNotACrash) {
   LevelsSettings settings = MakeSettings(1, 0);
   EXPECT_EQ(settings.GetLevel(1).LevelTemplate, nullptr);
   EXPECT_TRUE(log.ContainsError("no regular levels"));
+}
+
+namespace {
+
+int SavedOnDisk(const std::filesystem::path& folder) {
+  platform::SaveLibrary disk(platform::SaveLibraryFolder(folder));
+  return disk.Load(StatisticsManager::CompletedLevelsCountKey, -1);
+}
+
+}  // namespace
+
+TEST_F(LevelChoiceTest, ARunPlayedAsIfFewerLevelsWereCompletedNeverLowersTheSavedCounter) {
+  StatisticsManager& statistics = StatisticsManager::Instance();
+  statistics.SetCompletedLevelsCount(3);
+  statistics.PlayAsIfCompleted(0);
+  EXPECT_EQ(statistics.CompletedLevelsCount(), 0);
+  EXPECT_EQ(statistics.CurrentLevelNumber(), 1);
+  statistics.CountCompletedLevel();
+  EXPECT_EQ(statistics.CompletedLevelsCount(), 1);
+  EXPECT_EQ(SavedOnDisk(folder.path), 3);
+  // Past the saved counter the run's wins are progress.
+  statistics.PlayAsIfCompleted(5);
+  statistics.CountCompletedLevel();
+  EXPECT_EQ(SavedOnDisk(folder.path), 6);
+
+  platform::LogCapture log;
+  statistics.PlayAsIfCompleted(std::nullopt);
+  statistics.SetCompletedLevelsCount(2);
+  EXPECT_EQ(statistics.CompletedLevelsCount(), 6);
+  EXPECT_TRUE(log.ContainsWarning("stays at 6: it is not lowered to 2"));
+}
+
+TEST_F(LevelChoiceTest, CountingSaturatesAtTheTopOfTheRange) {
+  StatisticsManager& statistics = StatisticsManager::Instance();
+  statistics.SetCompletedLevelsCount(std::numeric_limits<int>::max());
+  EXPECT_EQ(statistics.CurrentLevelNumber(), std::numeric_limits<int>::max());
+  statistics.CountCompletedLevel();
+  EXPECT_EQ(statistics.CompletedLevelsCount(), std::numeric_limits<int>::max());
+  EXPECT_FALSE(MakeSettings(1, 2).GetCurrentLevel().Name().empty());
 }

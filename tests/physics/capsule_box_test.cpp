@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "physics_fixture.h"
-#include "platform/physics/capsule_box_collision.h"
+#include "platform/physics_world/capsule_box_collision.h"
 
 namespace physics_test {
 namespace {

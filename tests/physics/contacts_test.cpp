@@ -2,7 +2,7 @@
 
 #include "physics_fixture.h"
 #include "platform/log/log.h"
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace physics_test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "platform/physics/collision_matrix.h"
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/collision_matrix.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace {
 

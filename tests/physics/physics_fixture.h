@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/physics/physics_world.h"
+#include "platform/physics_world/physics_world.h"
 
 namespace physics_test {
 

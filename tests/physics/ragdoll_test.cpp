@@ -4,7 +4,7 @@
 
 #include "physics_fixture.h"
 #include "platform/log/log.h"
-#include "platform/physics/ragdoll_humanoid.h"
+#include "platform/physics_world/ragdoll_humanoid.h"
 
 namespace physics_test {
 namespace {

@@ -1,7 +1,7 @@
 #include "bridge_fixture.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/physics_world/layer_mask.h"
 
 namespace bridge_test {
 namespace {

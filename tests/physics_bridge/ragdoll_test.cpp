@@ -5,9 +5,9 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/cone_twist_joint.h"
 #include "platform/physics/hinge_joint.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/puppet.h"
-#include "platform/physics/ragdoll_humanoid.h"
+#include "platform/physics_world/layer_mask.h"
+#include "platform/physics_world/ragdoll_humanoid.h"
 
 namespace bridge_test {
 namespace {

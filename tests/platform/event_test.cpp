@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -141,4 +142,33 @@ TEST_F(EventTest, AHandlerThatThrowsStopsTheDelivery) {
   EXPECT_TRUE(heard.empty());
   event.Remove(&a, &Listener::OnValue);  // the list is still usable afterwards
   EXPECT_EQ(event.Count(), 1u);
+}
+
+namespace {
+
+struct ObjectListener : platform::Object {
+  std::string name;
+  std::function<void()> onHear;
+  explicit ObjectListener(std::string n) : name(std::move(n)) {}
+  void OnValue(int value) {
+    heard.push_back(name + std::to_string(value));
+    if (onHear) onHear();
+  }
+};
+
+}  // namespace
+
+TEST_F(EventTest, DestroyedEngineObjectsAreSkippedEvenWithinADelivery) {
+  auto first = std::make_unique<ObjectListener>("a");
+  auto second = std::make_unique<ObjectListener>("b");
+  event.Add(first.get(), &ObjectListener::OnValue);
+  event.Add(second.get(), &ObjectListener::OnValue);
+  // The first listener destroys the second before its turn; neither is removed from the event.
+  first->onHear = [&second] { second.reset(); };
+  event.Invoke(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a1"}));
+  first.reset();
+  event.Invoke(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a1"}));
+  EXPECT_EQ(event.Count(), 2u);
 }

@@ -43,7 +43,7 @@ TEST(PointerReplay, ProblemsPastTheLimitAreCountedInOneLine) {
   errors.clear();
   PointerReplay::Parse(std::string(100000, '7') + "x down 1 2\n", errors);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "line 1: bad time '" + std::string(40, '7') + "...'");
+  EXPECT_EQ(errors[0], "line 1: bad time '" + std::string(20, '7') + "...'");
 }
 
 TEST(PointerReplay, MissingFileIsOneError) {

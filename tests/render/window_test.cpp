@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace platform;
@@ -97,6 +98,22 @@ TEST_F(WindowTest, OpensWithTheAskedSizeAndAContext) {
   EXPECT_EQ(window_->DrawableHeight(), 240);
   EXPECT_EQ(window_->SafeArea(), Rect(0, 0, 320, 240));
   EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
+}
+
+// The game's window is a phone screen: portrait 9:16, as tall as the display's usable area
+// allows with room for the frame.
+TEST(WindowFit, APortraitWindowFitsTheDisplaysUsableHeight) {
+  WindowOptions options;
+  options.fitAspectToDisplay = 9.0f / 16.0f;
+  options.hidden = true;
+  options.vsync = false;
+  std::unique_ptr<Window> window = Window::Create(options);
+  ASSERT_NE(window, nullptr);
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  EXPECT_LE(window->Height(), usable.h);
+  EXPECT_GE(window->Height(), usable.h * 8 / 10) << "usable height " << usable.h;
+  EXPECT_NEAR(float(window->Width()) / float(window->Height()), 9.0f / 16.0f, 0.01f);
 }
 
 TEST_F(WindowTest, MouseIsOnePointerInBottomLeftPixels) {

@@ -11,6 +11,7 @@
 
 #include "platform/log/log.h"
 #include "platform/math/random.h"
+#include "platform/storage/durable_file.h"
 #include "platform/storage/preferences_store.h"
 #include "platform/storage/save_library.h"
 #include "temp_folder.h"
@@ -38,6 +39,25 @@ struct Ack {
   int32_t round;
 };
 
+// Writes `round` into file f (every key of it as one atomic write); false when a write failed.
+bool WriteRound(SaveLibrary& library, PreferencesStore& prefs, int f, int round) {
+  if (f == kPrefs) {
+    prefs.SetInt("round", round);
+    prefs.SetString("text", TextOf(round));
+    return prefs.Save();
+  }
+  const std::string& file = kLibraryFiles[f];
+  return library.Set("round", round, file) && library.Set("text", TextOf(round), file) &&
+         library.Set("list", ListOf(round), file) &&
+         library.Set("when", DateTime::FromTicks(round), file) && library.Flush();
+}
+
+bool WriteRound(const std::filesystem::path& folder, int f, int round) {
+  SaveLibrary library(folder);
+  PreferencesStore prefs(folder / "preferences.json");
+  return WriteRound(library, prefs, f, round);
+}
+
 // The child: says it is ready (file -1), then writes rounds start, start + 1, ... into each
 // file in turn and acknowledges each completed write on the pipe, until it is killed.
 [[noreturn]] void WriteForever(const std::filesystem::path& folder, int start, int ackFd) {
@@ -47,19 +67,9 @@ struct Ack {
   if (write(ackFd, &ready, sizeof ready) != sizeof ready) _exit(3);
   for (int round = start;; ++round) {
     for (int f = 0; f < kFiles; ++f) {
-      bool ok;
-      if (f == kPrefs) {
-        prefs.SetInt("round", round);
-        prefs.SetString("text", TextOf(round));
-        ok = prefs.Save();
-      } else {
-        const std::string& file = kLibraryFiles[f];
-        ok = library.Set("round", round, file) && library.Set("text", TextOf(round), file) &&
-             library.Set("list", ListOf(round), file) &&
-             library.Set("when", DateTime::FromTicks(round), file) && library.Flush();
-      }
       Ack ack{f, round};
-      if (!ok || write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(3);
+      if (!WriteRound(library, prefs, f, round) || write(ackFd, &ack, sizeof ack) != sizeof ack)
+        _exit(3);
     }
   }
 }
@@ -85,6 +95,81 @@ int ReadRound(const std::filesystem::path& folder, int f) {
   return round;
 }
 
+using Step = DurableFile::WriteStep;
+
+// Where the writer stops itself: at the first time it reaches `step`, after cutting its
+// temporary file in half when `tornTemp` (what a crash in the middle of writing it leaves).
+struct StopPoint {
+  Step step;
+  bool tornTemp;
+};
+StopPoint stopPoint;
+
+void StopAtChosenStep(Step step, const std::filesystem::path& file) {
+  if (step != stopPoint.step) return;
+  if (stopPoint.tornTemp) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    if (truncate(temp.c_str(), off_t(std::filesystem::file_size(temp) / 2)) != 0) _exit(4);
+  }
+  raise(SIGKILL);
+}
+
+// A crash at every step of the write protocol, in turn, for every file, with and without an
+// earlier copy: before the rename the file reads as the old round, from the rename on as the
+// new one; the next write then goes through and nothing is ever reported damaged.
+TEST(StorageCrash, WriterStoppedAtEachStepOfAWriteLeavesTheOldOrTheNewFile) {
+  const StopPoint stops[] = {
+      {Step::TempOpened, false}, {Step::TempWritten, true}, {Step::TempWritten, false},
+      {Step::TempSynced, false}, {Step::TempClosed, false}, {Step::BackupLinked, false},
+      {Step::BackupKept, false}, {Step::Renamed, false},    {Step::FolderSynced, false},
+  };
+  for (bool earlierCopy : {false, true}) {
+    for (int f = 0; f < kFiles; ++f) {
+      for (const StopPoint& stop : stops) {
+        SCOPED_TRACE(::testing::Message() << "file " << f << ", step " << int(stop.step)
+                                          << (stop.tornTemp ? " (torn)" : "")
+                                          << (earlierCopy ? ", with an earlier copy" : ""));
+        TempFolder folder;
+        LogCapture log;
+        const int old = earlierCopy ? 2 : -1;
+        if (earlierCopy) {
+          ASSERT_TRUE(WriteRound(folder.Path(), f, 1));
+          ASSERT_TRUE(WriteRound(folder.Path(), f, 2));
+        }
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+          stopPoint = stop;
+          DurableFile::SetWriteStepObserver(StopAtChosenStep);
+          _exit(WriteRound(folder.Path(), f, 3) ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        // The backup steps happen only when there is a file to keep.
+        const bool reached =
+            earlierCopy || (stop.step != Step::BackupLinked && stop.step != Step::BackupKept);
+        if (reached) {
+          ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        } else {
+          ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        const bool renamed = !reached || stop.step >= Step::Renamed;
+        EXPECT_EQ(ReadRound(folder.Path(), f), renamed ? 3 : old);
+
+        ASSERT_TRUE(WriteRound(folder.Path(), f, 4));
+        EXPECT_EQ(ReadRound(folder.Path(), f), 4);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Entries().front().message;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+          EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+        }
+      }
+    }
+  }
+}
+
+// The second layer: SIGKILLs at random moments of a writer that never stops. Whatever moment a
+// kill lands on, every file holds the last acknowledged round or the one in flight.
 TEST(StorageCrash, WriterKilledAtRandomMomentsLeavesEveryFileOldOrNew) {
   constexpr int kKills = 250;
   TempFolder folder;
@@ -147,9 +232,6 @@ TEST(StorageCrash, WriterKilledAtRandomMomentsLeavesEveryFileOldOrNew) {
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
   }
-  // Kills that never caught a write between its rename and its acknowledgement would show
-  // little; the random offsets make some of them do so.
-  EXPECT_GT(killsMidWrite, 0);
   std::cout << "kills: " << kKills << ", rounds written: " << nextRound
             << ", kills with a write in flight: " << killsMidWrite
             << ", reads from the previous copy: " << log.Count(LogLevel::Warning) << "\n";

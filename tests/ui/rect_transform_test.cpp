@@ -259,4 +259,23 @@ TEST_F(UITest, ScaleFactorBlendsWidthAndHeightRatiosGeometrically) {
   EXPECT_TRUE(log.ContainsWarning("reference resolution must be positive"));
 }
 
+// Expand keeps the whole reference layout on screen at every shape; Shrink fills it.
+TEST_F(UITest, ExpandAndShrinkTakeTheSmallerOrLargerRatio) {
+  auto* scaler = MakeCanvas("Canvas")->AddComponent<CanvasScaler>();
+  scaler->SetReferenceResolution({1080, 1920});
+  struct Row {
+    ScreenMatchMode mode;
+    Vector2 screen;
+    float expected;
+  };
+  for (Row row : {Row{ScreenMatchMode::Expand, {1280, 720}, 0.375f},
+                  Row{ScreenMatchMode::Expand, {1080, 2520}, 1.0f},
+                  Row{ScreenMatchMode::Shrink, {1280, 720}, 1280.0f / 1080.0f},
+                  Row{ScreenMatchMode::Shrink, {1080, 2520}, 1.3125f}}) {
+    scaler->SetMatchMode(row.mode);
+    EXPECT_FLOAT_EQ(scaler->ScaleFactorFor(row.screen), row.expected)
+        << int(row.mode) << " at " << row.screen.x << " x " << row.screen.y;
+  }
+}
+
 }  // namespace

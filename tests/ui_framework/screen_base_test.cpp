@@ -179,3 +179,25 @@ TEST_F(ScreenBaseTest, SwitcherSkipsTheStateItAppliedLastButAFullSwitchAlwaysAct
   EXPECT_TRUE(shownWith->ActiveSelf());
   EXPECT_FALSE(hiddenWith->ActiveSelf());
 }
+
+TEST_F(ScreenBaseTest, APartDestroyedAfterCreateIsSkippedOnShowAndHide) {
+  AlphaScreen& alpha = MakeAlpha(Animation::None);
+  platform::Destroy(alpha.gameObject()->GetComponent<TracingPart>());
+  engine.StepFrames(1);
+  alpha.Initialize(Animated(false));
+  alpha.Show();
+  alpha.Hide(HideAnimated(false));
+  EXPECT_TRUE(trace.empty()) << trace.front();
+  EXPECT_FALSE(alpha.IsActive());
+}
+
+TEST_F(ScreenBaseTest, AScreenWhoseAnimatorWasDestroyedShowsAndHidesWithoutAnimation) {
+  AlphaScreen& alpha = MakeAlpha(Animation::WithNotifiers);
+  platform::Destroy(alpha.FirstAnimator());
+  engine.StepFrames(1);
+  alpha.Initialize(Animated(true));
+  alpha.Show();
+  EXPECT_TRUE(alpha.IsActive());
+  alpha.Hide(HideAnimated(true));
+  EXPECT_FALSE(alpha.IsActive()) << "no animation left to wait for";
+}

@@ -9,6 +9,7 @@
 #include "audio/register_audio_types.h"
 #include "camera/camera_controller.h"
 #include "characters/player.h"
+#include "features/register_features_types.h"
 #include "game/input_controller.h"
 #include "game/level_base.h"
 #include "game/levels_manager.h"
@@ -16,6 +17,7 @@
 #include "game/pre_finish_trigger.h"
 #include "platform/analytics/analytics_system.h"
 #include "platform/analytics/memory_analytics_backend.h"
+#include "platform/animation/register_animation_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/audio/register_audio_engine_types.h"
@@ -27,6 +29,7 @@
 #include "storage/temp_folder.h"
 #include "support/level_pieces.h"
 #include "support/test_templates.h"
+#include "resources/register_resources_types.h"
 #include "ui/framework/register_ui_framework_types.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/register_result_hud_types.h"
@@ -42,6 +45,7 @@ class GameUiTest : public ::testing::Test {
     platform::AnalyticsSystem::SetBackend(analytics);
     platform::Resources::SetRoot(SKATE_ASSETS_DIR);
     auto& registry = platform::TypeRegistry::Global();
+    platform::RegisterAnimationTypes(registry);
     platform::RegisterUITypes(registry);
     platform::RegisterAudioEngineTypes(registry);
     RegisterAudioTypes(registry);
@@ -49,6 +53,8 @@ class GameUiTest : public ::testing::Test {
     RegisterUiWidgetsTypes(registry);
     RegisterUiGameTypes(registry);
     RegisterResultHudTypes(registry);
+    RegisterResourcesTypes(registry);  // the screens of the rewards hub and their rewards
+    RegisterFeaturesTypes(registry);
     registry.RegisterComponent<LevelsManager>("LevelsManager");
     registry.RegisterComponent<LevelBase>("LevelBase");
   }

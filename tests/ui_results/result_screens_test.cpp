@@ -1,7 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "game/levels_manager.h"
 #include "game_flow_fixture.h"
+#include "platform/storage/save_folder.h"
+#include "platform/storage/save_library.h"
+#include "platform/storage/storage_system.h"
 #include "ui/game/result_lose_screen.h"
 #include "ui/game/result_win_screen.h"
 
@@ -21,6 +25,12 @@ class ResultScreensTest : public GameFlowTest {
         "Coins");
   }
   static std::string LevelName() { return Level()->LevelName(); }
+  // The balance as the save folder holds it.
+  int SavedBalance() const {
+    platform::SaveLibrary disk(platform::SaveLibraryFolder(platform::StorageSystem::Folder()));
+    return disk.Load(Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().SaveKey(), -1,
+                     Quorvane::ResourcesFramework::Demo::MainMoneyHandler::SaveFilePath);
+  }
 };
 
 TEST_F(ResultScreensTest, TheWinScreenPricesSpinsAndKillsAndTheNextButtonPaysThemOnce) {
@@ -39,10 +49,22 @@ TEST_F(ResultScreensTest, TheWinScreenPricesSpinsAndKillsAndTheNextButtonPaysThe
   EXPECT_EQ(Balance(), 0);  // paid when the first spin coin lands
   Run(0.5f);
   EXPECT_EQ(Balance(), 50);
+  EXPECT_EQ(SavedBalance(), 50) << "saved when the coins land";
   RunUntilCoinsLanded();
   Run(2.0f);
   EXPECT_EQ(Balance(), 50);
   EXPECT_EQ(network->videosShown, 0);
+}
+
+TEST_F(ResultScreensTest, AFinishedLevelSavesTheBalanceAtOnce) {
+  for (bool won : {false, true}) {
+    StartGame();
+    Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().AddResource(7);
+    EXPECT_NE(SavedBalance(), Balance());
+    LevelsManager::Instance().FinishLevel(won);
+    EXPECT_EQ(SavedBalance(), Balance()) << (won ? "won" : "lost");
+    Run(3.0f);
+  }
 }
 
 TEST_F(ResultScreensTest, AWatchedVideoPaysFiveTimesAsMuch) {
@@ -70,6 +92,43 @@ TEST_F(ResultScreensTest, AFailedVideoPaysNothingAndLeavesBothButtonsUsable) {
   Tap(ButtonOf(*win, "Next"));
   RunUntilCoinsLanded();
   EXPECT_EQ(Balance(), 50);
+}
+
+// The app may be closed while paused: a win is paid by then, and whatever is tapped after a
+// resume pays only the rest. Each row: what is tapped before the pause, what is paid at it,
+// what is tapped after the resume, and the balance at the end.
+TEST_F(ResultScreensTest, APauseOnTheWinScreenPaysWhatIsOwedOnceAndSavesIt) {
+  struct Case {
+    const char* before;
+    int atPause;
+    const char* after;
+    int atEnd;
+  };
+  const Case cases[] = {
+      {"", 50, "Next", 50},  // nothing tapped: the plain reward
+      {"", 50, "Ad", 250},   // a video after the resume pays the other four fifths
+      {"Next", 50, "", 50},  // the coins are flying: paid at once, not again when they land
+      {"Ad", 250, "", 250},  // the video's coins are flying: at the video's rate
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " / " + c.after);
+    StartGame();
+    ResultWinScreen* win = WinRun(3, 4);
+    ASSERT_NE(win, nullptr);
+    const int start = Balance();
+    if (*c.before) Tap(ButtonOf(*win, c.before));
+    engine().SetApplicationPaused(true);
+    EXPECT_EQ(Balance() - start, c.atPause);
+    EXPECT_EQ(SavedBalance(), Balance()) << "saved at once";
+    engine().SetApplicationPaused(true);
+    engine().SetApplicationPaused(false);
+    engine().SetApplicationPaused(true);
+    engine().SetApplicationPaused(false);
+    if (*c.after) Tap(ButtonOf(*win, c.after));
+    RunUntilCoinsLanded();
+    Run(2.0f);  // the next level is made
+    EXPECT_EQ(Balance() - start, c.atEnd);
+  }
 }
 
 TEST_F(ResultScreensTest, TheNextLevelIsMadeOnlyAfterBothBurstsAndTheDelayWithAnInterstitial) {

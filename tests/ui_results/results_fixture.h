@@ -9,7 +9,7 @@
 #include <string>
 
 #include "audio/sound_manager.h"
-#include "platform/assets/register_platform_types.h"
+#include "platform/register_engine_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
@@ -54,7 +54,7 @@ class ResultsTest : public ::testing::Test {
     platform::StorageSystem::SetFolder(saveFolder_.Path());
     engine_ = std::make_unique<platform::Engine>();
     auto& registry = platform::TypeRegistry::Global();
-    platform::RegisterPlatformTypes(registry);
+    platform::RegisterEngineTypes(registry);
     RegisterUiFrameworkTypes(registry);
     RegisterUiWidgetsTypes(registry);
     RegisterCurrencyAnimationTypes(registry);

@@ -43,7 +43,10 @@ GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::pat
     command += "SDL_VIDEODRIVER=x11 ";
   } else if (XvfbRunAvailable()) {
     run.display = "xvfb-run";
-    command += "SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24' ";
+    // Each test process looks for a free server number from its own starting point, so runs
+    // in parallel processes rarely race for the same one.
+    command += "SDL_VIDEODRIVER=x11 xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) +
+               " -s '-screen 0 1280x720x24' ";
   } else {
     run.display = "offscreen";
     std::printf(
@@ -56,9 +59,9 @@ GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::pat
   const fs::path err = workDir / "stderr.txt";
   command += " > /dev/null 2> " + Quoted(err.string()) + " < /dev/null";
 
-  // Two xvfb-run started at the same moment (tests run in parallel) can pick the same server
-  // number; the loser reports that Xvfb failed to start, and a second try finds another.
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  // Two xvfb-run started at the same moment can still pick the same server number; the loser
+  // reports that Xvfb failed to start, and a second try finds another.
+  for (int attempt = 0; attempt < 5; ++attempt) {
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadAll(err);

@@ -77,23 +77,33 @@ struct Fraction {
   float x, y;
 };
 
-TemplateElement Locate(const std::string& templatePath, const std::string& name) {
+// A screen shape the game is drawn at.
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr Shape kPhone{"phone", kWidth, kHeight};
+
+TemplateElement Locate(const std::string& templatePath, const std::string& name,
+                       Shape shape = kPhone) {
   std::optional<TemplateElement> element =
-      LocateTemplateElement(templatePath, name, float(kWidth), float(kHeight));
+      LocateTemplateElement(templatePath, name, float(shape.width), float(shape.height));
   EXPECT_TRUE(element) << name << " in " << templatePath;
   return element.value_or(TemplateElement{});
 }
 
 platform::Color ImageColor(const std::string& templatePath, const std::string& name) {
-  const TemplateElement element = Locate(templatePath, name);
+  const TemplateElement element = Locate(templatePath, name);  // the colour is the same anywhere
   EXPECT_TRUE(element.color) << name << " of " << templatePath << " has an Image";
   return element.color.value_or(platform::Color::clear());
 }
 
 // True when every listed point of the element shows the element's own colour.
 ::testing::AssertionResult ShowsElement(const Picture& picture, const std::string& templatePath,
-                                        const std::string& name, std::span<const Fraction> points) {
-  const platform::Rect rect = Locate(templatePath, name).rect;
+                                        const std::string& name, std::span<const Fraction> points,
+                                        Shape shape = kPhone) {
+  const platform::Rect rect = Locate(templatePath, name, shape).rect;
   const platform::Color color = ImageColor(templatePath, name);
   for (Fraction f : points) {
     const int x = int(rect.x + f.x * rect.width);
@@ -163,14 +173,19 @@ class GameScreenshots : public ::testing::Test {
     return parsed.events.empty() ? 0.0 : parsed.events.back().time;
   }
 
-  // Draws `frames` frames of a fresh game (nothing saved yet), playing `replay` when given,
-  // and keeps the last one as screenshots/<name>.png (and a half-size copy in small/).
-  Picture Shoot(const std::string& name, int frames, const fs::path& replay = {}) {
+  // Draws `frames` frames of a fresh game (nothing saved yet) on a screen of `shape`, playing
+  // `replay` when given, and keeps the last one as screenshots/<name>.png (and a half-size
+  // copy in small/).
+  Picture Shoot(const std::string& name, int frames, const fs::path& replay = {},
+                Shape shape = kPhone) {
     const fs::path png = ShotsFolder() / (name + ".png");
     fs::remove(png);
-    std::vector<std::string> arguments = {"--screenshot", png.string(),
-                                          "--frames",     std::to_string(frames),
-                                          "--save-dir",   (work_ / "save").string()};
+    fs::remove_all(work_ / "save");
+    std::vector<std::string> arguments = {
+        "--screenshot", png.string(),
+        "--frames",     std::to_string(frames),
+        "--size",       std::to_string(shape.width) + "x" + std::to_string(shape.height),
+        "--save-dir",   (work_ / "save").string()};
     if (!replay.empty()) {
       arguments.push_back("--input");
       arguments.push_back(replay.string());
@@ -181,8 +196,8 @@ class GameScreenshots : public ::testing::Test {
     Picture picture(png);
     EXPECT_TRUE(picture.Loaded()) << png;
     if (picture.Loaded()) {
-      EXPECT_EQ(picture.Width(), kWidth);
-      EXPECT_EQ(picture.Height(), kHeight);
+      EXPECT_EQ(picture.Width(), shape.width);
+      EXPECT_EQ(picture.Height(), shape.height);
       EXPECT_TRUE(picture.WriteReduced(ShotsFolder() / "small" / (name + ".png"), 2));
     }
     return picture;
@@ -197,6 +212,7 @@ constexpr const char* kWinScreen = "Prefabs/Screens/ResultWinScreen";
 constexpr Fraction kMenuButtonPoints[] = {
     {0.08f, 0.12f}, {0.92f, 0.12f}, {0.5f, 0.1f}, {0.06f, 0.88f}};
 constexpr Fraction kAdButtonPoints[] = {{0.3f, 0.12f}, {0.7f, 0.12f}, {0.7f, 0.88f}};
+constexpr Fraction kCentre[] = {{0.5f, 0.5f}};
 
 #define SKIP_WITHOUT(replay) \
   if (!fs::exists(replay)) GTEST_SKIP() << "waiting for the replay " << (replay)
@@ -242,3 +258,38 @@ TEST_F(GameScreenshots, WinScreenOfTheFirstLevel) {
   ASSERT_TRUE(win.Loaded());
   EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints));
 }
+
+// The menu, the riding hint, the win and the lose screen at a tall phone's and a desktop's
+// shape: each drawn where its laid-out rectangle says (the layout itself is checked by the app
+// tests' screen layout suite). The win screens are the README's pictures.
+class GameScreenshotsAtShape : public GameScreenshots,
+                               public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(GameScreenshotsAtShape, ScreensDrawnWhereTheyAreLaidOut) {
+  const Shape shape = GetParam();
+  const std::string suffix = std::string("-") + shape.name;
+  const Picture menu = Shoot("menu" + suffix, 60, {}, shape);
+  ASSERT_TRUE(menu.Loaded());
+  EXPECT_TRUE(ShowsElement(menu, kMenu, "StartButton", kMenuButtonPoints, shape));
+
+  // 4 s in, the barrier's hint holds time until the replay's jump.
+  const Picture hint = Shoot("hint" + suffix, 240, Replay("first-level-win.txt"), shape);
+  ASSERT_TRUE(hint.Loaded());
+  EXPECT_TRUE(ShowsElement(hint, "Prefabs/Hud/TutorialOverlay", "Finger", kCentre, shape));
+
+  const Picture win = Shoot("win" + suffix, 930, Replay("first-level-win.txt"), shape);
+  ASSERT_TRUE(win.Loaded());
+  EXPECT_TRUE(ShowsElement(win, kWinScreen, "AdButton", kAdButtonPoints, shape));
+
+  const Picture lose = Shoot("lose" + suffix, 400, Replay("first-level-barrier-death.txt"), shape);
+  ASSERT_TRUE(lose.Loaded());
+  EXPECT_TRUE(
+      ShowsElement(lose, "Prefabs/Screens/ResultLoseScreen", "NextButton", kAdButtonPoints, shape));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GameScreenshotsAtShape,
+                         ::testing::Values(Shape{"tall", 1080, 2520},
+                                           Shape{"landscape", 1280, 720}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return std::string(info.param.name);
+                         });

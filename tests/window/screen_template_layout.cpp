@@ -1,5 +1,6 @@
 #include "screen_template_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -66,17 +67,22 @@ const json* Find(const json& node, const std::string& name, Rect parent, Rect& f
   return nullptr;
 }
 
-// Canvas units per screen pixel come from the screens manager's scaler.
+// Screen pixels per canvas unit come from the screens manager's scaler.
 float CanvasScale(float width, float height) {
   std::optional<json> manager = ReadTemplate("Prefabs/ScreensManager");
   if (!manager) return 1.0f;
   const json* scaler = ComponentOf(*manager, "CanvasScaler");
   if (!scaler) return 1.0f;
   const Vector2 reference = FieldOr(scaler, "referenceResolution", {width, height});
-  const float match = scaler->value("fields", json::object()).value("matchWidthOrHeight", 0.0f);
-  const float logWidth = std::log2(width / reference.x);
-  const float logHeight = std::log2(height / reference.y);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+  const json fields = scaler->value("fields", json::object());
+  const float widthRatio = width / reference.x;
+  const float heightRatio = height / reference.y;
+  const std::string mode = fields.value("screenMatchMode", "MatchWidthOrHeight");
+  if (mode == "Expand") return std::min(widthRatio, heightRatio);
+  if (mode == "Shrink") return std::max(widthRatio, heightRatio);
+  const float match = fields.value("matchWidthOrHeight", 0.0f);
+  return std::exp2(std::log2(widthRatio) +
+                   (std::log2(heightRatio) - std::log2(widthRatio)) * match);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/color.h"
-#include "platform/render/rect.h"
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
 
 // Where an element of a shipped screen template lands on the screen, worked out from the
 // template's JSON (anchors, pivot, anchored position, size delta of every RectTransform from

@@ -4,7 +4,7 @@
 
 #include "platform/ads/ad_types.h"
 #include "platform/events/event.h"
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 
 namespace platform {
 

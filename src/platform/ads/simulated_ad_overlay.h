@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -73,6 +73,7 @@ void AnalyticsService::ReportEvent(std::string_view name, AnalyticsParameters pa
     ++droppedSinceFlush_;
   }
   buffer_.push_back({std::move(event), std::move(checked), clock_()});
+  if (observer_) observer_(buffer_.back());
 }
 
 bool AnalyticsService::Flush() {

@@ -34,6 +34,10 @@ class AnalyticsService {
                    size_t capacity = kDefaultCapacity);
 
   void ReportEvent(std::string_view name, AnalyticsParameters parameters = {});
+  // Hears every event as it is buffered, checked and stamped (the game's --print-events).
+  void SetReportObserver(std::function<void(const AnalyticsEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
   // Sends every buffered event; true when the buffer is empty afterwards.
   bool Flush();
   size_t BufferedCount() const { return buffer_.size(); }
@@ -44,6 +48,7 @@ class AnalyticsService {
   size_t capacity_;
   std::vector<AnalyticsEvent> buffer_;
   size_t droppedSinceFlush_ = 0;
+  std::function<void(const AnalyticsEvent&)> observer_;
 };
 
 }  // namespace platform

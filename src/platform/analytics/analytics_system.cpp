@@ -30,12 +30,18 @@ void AnalyticsSystem::SetPrintEvents(bool print) {
 AnalyticsSystem::AnalyticsSystem(Engine& engine) {
   std::shared_ptr<IAnalyticsBackend> backend = GetConfig().backend;
   if (!backend) {
-    backend = std::make_shared<JsonLinesAnalyticsSink>(AnalyticsEventsFile(StorageSystem::Folder()),
-                                                       GetConfig().print ? &std::cout : nullptr);
+    const bool writable = engine.GetSystem<StorageSystem>().Writable();
+    backend = std::make_shared<JsonLinesAnalyticsSink>(
+        writable ? AnalyticsEventsFile(StorageSystem::Folder()) : std::filesystem::path());
   }
   Clock& clock = engine.GetClock();
   service_ =
       std::make_unique<AnalyticsService>(std::move(backend), [&clock] { return clock.Now(); });
+  if (GetConfig().print) {
+    service_->SetReportObserver([](const AnalyticsEvent& event) {
+      std::cout << JsonLinesAnalyticsSink::FormatLine(event) << std::endl;
+    });
+  }
 }
 
 AnalyticsSystem::~AnalyticsSystem() {

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The analytics SDK of the running game: events go to the configured back-end (by default the
-// JSON-lines file in the save folder, also printed to standard output with --print-events),
+// JSON-lines file in the save folder; with --print-events each event is also printed to
+// standard output as it is reported, as the line the file gets),
 // stamped with the engine's real-time clock, and are flushed when the app is paused and when
 // the engine ends.
 class AnalyticsSystem final : public EngineSystem {
@@ -19,7 +20,7 @@ class AnalyticsSystem final : public EngineSystem {
   static AnalyticsSystem& Get() { return Engine::Current().GetSystem<AnalyticsSystem>(); }
   // The back-end used by analytics systems made from now on (nullptr: the default file sink).
   static void SetBackend(std::shared_ptr<IAnalyticsBackend> backend);
-  // Whether the default sink also prints each event to standard output.
+  // Whether each reported event is also printed to standard output, whatever the back-end.
   static void SetPrintEvents(bool print);
 
   AnalyticsService& Service() { return *service_; }

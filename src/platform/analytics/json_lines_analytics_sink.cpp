@@ -76,9 +76,8 @@ uint64_t SealedNumber(const std::filesystem::path& file, const std::filesystem::
 
 }  // namespace
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, std::ostream* print,
-                                               uintmax_t maxFileBytes)
-    : file_(std::move(file)), print_(print), maxFileBytes_(maxFileBytes) {}
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, uintmax_t maxFileBytes)
+    : file_(std::move(file)), maxFileBytes_(maxFileBytes) {}
 
 std::vector<std::filesystem::path> JsonLinesAnalyticsSink::SealedFiles(
     const std::filesystem::path& file) {
@@ -134,6 +133,7 @@ std::string JsonLinesAnalyticsSink::FormatLine(const AnalyticsEvent& event) {
 }
 
 bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
+  if (file_.empty()) return true;
   std::string lines;
   for (const AnalyticsEvent& event : events) lines += FormatLine(event) + "\n";
 
@@ -157,7 +157,7 @@ bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
   }
   char last = '\n';
   if (info.st_size > 0 && pread(fd, &last, 1, info.st_size - 1) != 1) last = '\n';
-  if (last != '\n') lines.insert(0, "\n");
+  if (last != '\n') lines = std::string(1, '\n').append(lines);
   if (!WriteAllBytes(fd, lines) || fsync(fd) != 0) {
     std::string reason = std::strerror(errno);
     if (ftruncate(fd, info.st_size) != 0) reason += "; a partial append may remain";
@@ -165,11 +165,6 @@ bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
     return fail(reason);
   }
   if (close(fd) != 0) return fail(std::strerror(errno));
-  if (print_) {
-    for (const AnalyticsEvent& event : events)
-      *print_ << "analytics: " << FormatLine(event) << '\n';
-    print_->flush();
-  }
   return true;
 }
 

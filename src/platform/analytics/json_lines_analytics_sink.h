@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,8 @@
 namespace platform {
 
 // The desktop analytics back-end: appends each flushed event as one JSON line to a file
-// (normally "analytics/events.jsonl" in the save folder), and optionally prints the same line,
-// prefixed with "analytics: ", to a stream (the game's --print-events, to standard output).
+// (normally "analytics/events.jsonl" in the save folder). Without a file (the save folder
+// cannot be used) it takes the events and keeps none.
 //
 // A line, keys in this order, parameters in their insertion order:
 //   {"name":"level_finish","time":12.5,"parameters":[{"name":"level","type":"string",
@@ -34,7 +33,7 @@ class JsonLinesAnalyticsSink : public IAnalyticsBackend {
  public:
   static constexpr uintmax_t kDefaultMaxFileBytes = 256 * 1024;
 
-  explicit JsonLinesAnalyticsSink(std::filesystem::path file, std::ostream* print = nullptr,
+  explicit JsonLinesAnalyticsSink(std::filesystem::path file,
                                   uintmax_t maxFileBytes = kDefaultMaxFileBytes);
 
   bool Send(std::span<const AnalyticsEvent> events) override;
@@ -53,7 +52,6 @@ class JsonLinesAnalyticsSink : public IAnalyticsBackend {
   bool Seal();
 
   std::filesystem::path file_;
-  std::ostream* print_;
   uintmax_t maxFileBytes_;
 };
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/animation/state_machine_behaviour.h"
+#include "platform/assets/type_registry.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -38,25 +39,14 @@ bool AnimatorOverrideController::Override(const std::string& clipName,
 
 namespace StateMachineBehaviours {
 
-namespace {
-std::unordered_map<std::string, Factory>& Factories() {
-  static std::unordered_map<std::string, Factory> factories;
-  return factories;
-}
-}  // namespace
-
-void Register(const std::string& type, Factory factory) {
-  Factories()[type] = std::move(factory);
-}
-
 std::unique_ptr<StateMachineBehaviour> Create(const std::string& type,
                                               const nlohmann::json& fields) {
-  auto it = Factories().find(type);
-  if (it == Factories().end()) {
+  const TypeRegistry::BehaviourFactory* factory = TypeRegistry::Global().FindStateBehaviour(type);
+  if (!factory) {
     Log::Error("Unknown state behaviour type " + type);
     return nullptr;
   }
-  return it->second(fields);
+  return (*factory)(fields);
 }
 
 }  // namespace StateMachineBehaviours

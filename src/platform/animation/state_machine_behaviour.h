@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -18,12 +17,11 @@ class StateMachineBehaviour {
   virtual void OnStateExit(Animator& /*animator*/) {}
 };
 
-// Factories of state behaviours by type name; each reads its designer fields from JSON.
+// State behaviour types are registered in the type registry (TypeRegistry::RegisterStateBehaviour).
 namespace StateMachineBehaviours {
 
-using Factory = std::function<std::unique_ptr<StateMachineBehaviour>(const nlohmann::json&)>;
-void Register(const std::string& type, Factory factory);
-// A new behaviour of that type, or nullptr (logged) when the type is unknown.
+// A new behaviour of that type from the global type registry, or nullptr (logged) when the type
+// is unknown.
 std::unique_ptr<StateMachineBehaviour> Create(const std::string& type,
                                               const nlohmann::json& fields);
 

@@ -54,6 +54,12 @@ std::optional<std::filesystem::path> ExistingFile(const std::string& path, const
   return file;
 }
 
+// A file that is there but could not be read as a whole: the game cannot use it.
+void ReportUnusable(const LoadContext& ctx) {
+  Resources::ReportUnusableFile(ctx.Problems().empty() ? ctx.File() + ": cannot be used"
+                                                       : ctx.Problems().front());
+}
+
 GameObject* BuildTemplate(const std::string& path, const nlohmann::json& data, Scene& scene,
                           LoadContext& ctx, const std::function<void(GameObject*)>& onCreated) {
   if (!data.is_object()) {
@@ -84,10 +90,16 @@ GameObject* LoadTemplateFile(const std::string& path) {
   if (!file) return nullptr;
   LoadContext ctx(path + ".json");
   std::optional<nlohmann::json> data = ReadJsonFile(*file, ctx);
-  if (!data) return nullptr;
+  if (!data) {
+    ReportUnusable(ctx);
+    return nullptr;
+  }
   // Registered as soon as the root exists, so that its own fields may name it.
-  return BuildTemplate(path, *data, Resources::TemplateScene(), ctx,
-                       [&path](GameObject* root) { Resources::AddTemplate(path, root); });
+  GameObject* root =
+      BuildTemplate(path, *data, Resources::TemplateScene(), ctx,
+                    [&path](GameObject* made) { Resources::AddTemplate(path, made); });
+  if (!root) ReportUnusable(ctx);
+  return root;
 }
 
 std::unique_ptr<Asset> ReadAsset(const std::string& path, const nlohmann::json& data,
@@ -132,8 +144,9 @@ std::unique_ptr<Asset> LoadAssetFile(const std::string& path) {
   if (!file) return nullptr;
   LoadContext ctx(path + ".json");
   std::optional<nlohmann::json> data = ReadJsonFile(*file, ctx);
-  if (!data) return nullptr;
-  return ReadAsset(path, *data, ctx);
+  std::unique_ptr<Asset> asset = data ? ReadAsset(path, *data, ctx) : nullptr;
+  if (!asset) ReportUnusable(ctx);
+  return asset;
 }
 
 }  // namespace platform::AssetLoader

@@ -49,7 +49,10 @@ Asset* LoadAssetRef(const nlohmann::json& j, LoadContext& ctx) {
   std::string path;
   if (!ReadPathRef(j, "asset", ctx, path)) return nullptr;
   Asset* asset = Resources::LoadAssetObject(path);
-  if (!asset) ctx.Error("no settings asset " + path);
+  if (!asset) {
+    ctx.Error("no settings asset " + path);
+    Resources::ReportMissingReference(path, ".json", ctx);
+  }
   return asset;
 }
 
@@ -57,7 +60,10 @@ const GameObject* LoadTemplateRef(const nlohmann::json& j, LoadContext& ctx) {
   std::string path;
   if (!ReadPathRef(j, "template", ctx, path)) return nullptr;
   const GameObject* root = Resources::LoadTemplate(path);
-  if (!root) ctx.Error("no template " + path);
+  if (!root) {
+    ctx.Error("no template " + path);
+    Resources::ReportMissingReference(path, ".json", ctx);
+  }
   return root;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/assets/json_file.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -24,12 +25,24 @@ std::string Position(const std::string& text, size_t offset) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The parser's own explanation, without its exception prefix and position.
+// The parser's own explanation, without its exception prefix and position. It quotes the
+// bytes it last read: those outside printable ASCII are shown as \xNN, never as they are.
 std::string Reason(const nlohmann::json::parse_error& e) {
   std::string what = e.what();
   size_t column = what.find("column ");
   size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+  std::string shown;
+  for (unsigned char c : reason) {
+    if (c >= 0x20 && c < 0x7f) {
+      shown += char(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      shown += escaped;
+    }
+  }
+  return shown;
 }
 
 }  // namespace

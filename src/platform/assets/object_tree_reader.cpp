@@ -69,7 +69,10 @@ const GameObject* ObjectTreeReader::NestedTemplate(const nlohmann::json& value) 
     return nullptr;
   }
   const GameObject* prototype = Resources::LoadTemplate(path);
-  if (!prototype) ctx_.Error("no template " + path);
+  if (!prototype) {
+    ctx_.Error("no template " + path);
+    Resources::ReportMissingReference(path, ".json", ctx_);
+  }
   return prototype;
 }
 

@@ -19,6 +19,7 @@ struct Store {
   std::unordered_map<std::string, std::unique_ptr<Asset>> assets;
   std::unordered_map<std::string, std::string> texts;
   std::unordered_map<std::string, bool> missing;  // paths known to have no file
+  std::vector<std::string> unusableFiles;
   bool resetRegistered = false;
 };
 
@@ -130,7 +131,26 @@ void Resources::Clear() {
   s.assets.clear();
   s.texts.clear();
   s.missing.clear();
+  s.unusableFiles.clear();
   s.templateScene.reset();
+}
+
+void Resources::ReportUnusableFile(std::string problem) {
+  GetStore().unusableFiles.push_back(std::move(problem));
+}
+
+const std::vector<std::string>& Resources::UnusableFiles() {
+  return GetStore().unusableFiles;
+}
+
+void Resources::ReportMissingReference(std::string_view path, std::string_view extension,
+                                       const LoadContext& ctx) {
+  std::string key(path);
+  if (!AssetPath::IsSafe(key)) return;
+  std::error_code error;
+  if (std::filesystem::exists(AssetPath::FileOf(key, extension), error)) return;
+  ReportUnusableFile(key + std::string(extension) + ": the file does not exist (" + ctx.File() +
+                     " refers to it)");
 }
 
 }  // namespace platform

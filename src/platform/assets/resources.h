@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/assets/load_context.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -43,6 +45,16 @@ class Resources {
   static Scene& TemplateScene();
   // Forgets everything loaded (called when the engine shuts down).
   static void Clear();
+
+  // Data files the game asked for and could not use, kept until Clear(): one line each naming
+  // the file and the problem (a file that does not read as a whole, a reference to a missing
+  // one). The game cannot run as made without them; the app reports them and stops.
+  static void ReportUnusableFile(std::string problem);
+  static const std::vector<std::string>& UnusableFiles();
+  // Reports a reference to `path` that found nothing, when it is because the file is missing
+  // (a file that is there but broken has reported itself).
+  static void ReportMissingReference(std::string_view path, std::string_view extension,
+                                     const LoadContext& ctx);
 };
 
 }  // namespace platform

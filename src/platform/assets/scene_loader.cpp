@@ -6,6 +6,7 @@
 #include "platform/assets/asset_path.h"
 #include "platform/assets/json_file.h"
 #include "platform/assets/object_tree_reader.h"
+#include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
@@ -41,11 +42,16 @@ std::vector<GameObject*> Load(std::string_view path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
     Log::Error("Can't find scene " + key);
+    Resources::ReportUnusableFile(key + ".json: the scene's file does not exist");
     return {};
   }
   LoadContext ctx(key + ".json");
   std::optional<nlohmann::json> data = ReadJsonFile(file, ctx);
-  if (!data) return {};
+  if (!data || !data->is_array()) {
+    if (data) ctx.WrongType("a list of root objects", *data);
+    Resources::ReportUnusableFile(ctx.Problems().front());
+    return {};
+  }
   return Read(*data, Engine::Current().GetScene(), ctx);
 }
 

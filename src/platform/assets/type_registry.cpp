@@ -1,16 +1,11 @@
 #include "platform/assets/type_registry.h"
 
-#include "platform/assets/register_platform_types.h"
 #include "platform/log/log.h"
 
 namespace platform {
 
 TypeRegistry& TypeRegistry::Global() {
-  static TypeRegistry registry = [] {
-    TypeRegistry r;
-    RegisterPlatformTypes(r);
-    return r;
-  }();
+  static TypeRegistry registry;
   return registry;
 }
 
@@ -31,6 +26,16 @@ bool TypeRegistry::Claim(std::unordered_map<std::string, const void*>& names,
   }
   names.emplace(name, type);
   return true;
+}
+
+void TypeRegistry::RegisterStateBehaviour(std::string name, BehaviourFactory factory) {
+  behaviours_[std::move(name)] = std::move(factory);
+}
+
+const TypeRegistry::BehaviourFactory* TypeRegistry::FindStateBehaviour(
+    std::string_view name) const {
+  auto it = behaviours_.find(std::string(name));
+  return it == behaviours_.end() ? nullptr : &it->second;
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {

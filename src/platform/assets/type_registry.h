@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +14,8 @@
 
 namespace platform {
 
+class StateMachineBehaviour;
+
 // Component and settings asset types by the names data files use. Types are registered by
 // explicit calls, one register function per area:
 //
@@ -19,12 +24,18 @@ namespace platform {
 //     r.RegisterAsset<LevelsSettings>("LevelsSettings");
 //   }
 //
+// State behaviours (code attached to animator states) are registered here too, as factories by
+// type name that read the behaviour's designer fields.
+//
 // Registering fills the type's fields from its static Reflect (when it has one) and names it.
 // Registering the same type again under its name refills it. A name taken by another type,
 // or a second name for a type, is reported and refused (nullptr).
 class TypeRegistry {
  public:
-  // The registry the loader uses; the engine's own types are in it from the start.
+  using BehaviourFactory =
+      std::function<std::unique_ptr<StateMachineBehaviour>(const nlohmann::json& fields)>;
+
+  // The registry the loader uses; empty until the app or a test fixture registers types.
   static TypeRegistry& Global();
 
   template <class T>
@@ -32,8 +43,13 @@ class TypeRegistry {
   template <class T>
   AssetType* RegisterAsset(std::string name);
 
+  // Registering a name again replaces its factory.
+  void RegisterStateBehaviour(std::string name, BehaviourFactory factory);
+
   const ComponentType* FindComponent(std::string_view name) const;
   const AssetType* FindAsset(std::string_view name) const;
+  // The factory of that state behaviour type, or nullptr.
+  const BehaviourFactory* FindStateBehaviour(std::string_view name) const;
 
  private:
   bool Claim(std::unordered_map<std::string, const void*>& names, const std::string& name,
@@ -41,6 +57,7 @@ class TypeRegistry {
 
   std::unordered_map<std::string, const void*> componentNames_;
   std::unordered_map<std::string, const void*> assetNames_;
+  std::unordered_map<std::string, BehaviourFactory> behaviours_;
 };
 
 template <class T>

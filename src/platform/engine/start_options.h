@@ -1,14 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace platform {
 
 // How the game was asked to start, filled in by the app before the engine runs (command line,
 // replay file) and read by the game when it picks its first level.
 struct StartOptions {
+  // The largest levelOverride accepted: far beyond any player's progress, and far enough below
+  // the int range that level arithmetic never leaves it.
+  static constexpr int kMaxLevelOverride = 1000000;
+
   // Start as if this many levels were completed; none: the saved progress decides.
   std::optional<int> levelOverride;
+  // The screen or popup (a class name) to open once the first level is made; none: the menu.
+  std::optional<std::string> startScreen;
 
   static StartOptions& Current() {
     static StartOptions options;

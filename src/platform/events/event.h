@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/object.h"
+
 namespace platform {
 
 // Names one subscription of an Event; Remove(token) ends exactly that subscription.
@@ -54,6 +56,8 @@ class MemberBinding {
 //
 // - Add(object, &Class::Method) binds a member function; Remove(object, &Class::Method) takes
 //   out the most recently added subscription with that binding (as removing a delegate does).
+//   An engine object (an Object: game object, component, asset) is held by a Ref, so once it
+//   is destroyed its subscriptions are skipped, even within a delivery that has begun.
 // - Add(function) takes any callable and returns the token that Remove(token) needs.
 // - Invoke delivers to the subscriptions present when it starts: a handler added during
 //   delivery first hears the next Invoke, and one removed during delivery still hears this
@@ -80,8 +84,17 @@ class Event {
   template <class T, class U>
   requires std::is_base_of_v<U, T> EventToken Add(T* object, void (U::*function)(Args...)) {
     U* target = object;
-    return Append([target, function](Args... args) { (target->*function)(args...); },
-                  detail::MemberBinding(static_cast<const U*>(target), function));
+    detail::MemberBinding binding(static_cast<const U*>(target), function);
+    if constexpr (std::is_base_of_v<Object, T>) {
+      Ref<T> handle(object);
+      return Append(
+          [handle, function](Args... args) {
+            if (T* live = handle.Get()) (static_cast<U*>(live)->*function)(args...);
+          },
+          binding);
+    } else {
+      return Append([target, function](Args... args) { (target->*function)(args...); }, binding);
+    }
   }
 
   // An empty function adds nothing and returns an empty token.

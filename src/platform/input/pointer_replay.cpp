@@ -1,9 +1,12 @@
 #include "platform/input/pointer_replay.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "platform/engine/start_options.h"
 
 namespace platform {
 
@@ -12,6 +15,25 @@ namespace {
 // Positions are kept as floats: a finite double beyond their range would become infinite.
 bool FitsFloat(double v) {
   return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+// A word of the file as a message may show it: at most 20 characters, bytes outside printable
+// ASCII written as \xNN.
+std::string Printable(const std::string& word) {
+  constexpr size_t kMax = 20;
+  std::string shown;
+  for (size_t i = 0; i < word.size() && i < kMax; ++i) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      shown += char(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      shown += escaped;
+    }
+  }
+  if (word.size() > kMax) shown += "...";
+  return shown;
 }
 
 }  // namespace
@@ -41,10 +63,11 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
       std::string word;
       int level = 0;
       if (number == 1 && in >> word && word == "level") {
-        if (in >> level && level >= 0) {
+        if (in >> level && level >= 0 && level <= StartOptions::kMaxLevelOverride) {
           replay.level = level;
         } else {
-          report("line 1: level must be a whole number of at least 0");
+          report("line 1: level must be a whole number from 0 to " +
+                 std::to_string(StartOptions::kMaxLevelOverride));
         }
       }
       continue;
@@ -55,8 +78,7 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
     std::istringstream timeText(first);
     std::string rest;
     if (!(timeText >> time) || (timeText >> rest) || !std::isfinite(time) || time < 0.0) {
-      report("line " + std::to_string(number) + ": bad time '" + first.substr(0, 40) +
-             (first.size() > 40 ? "...'" : "'"));
+      report("line " + std::to_string(number) + ": bad time '" + Printable(first) + "'");
       continue;
     }
     if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !FitsFloat(x) ||

@@ -4,8 +4,8 @@
 
 #include "platform/assets/enum_names.h"
 #include "platform/assets/field_codec.h"
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
-#include "platform/render/color.h"
 
 namespace platform {
 

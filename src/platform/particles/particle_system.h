@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
 #include "platform/particles/particle_settings.h"
-#include "platform/render/color.h"
-#include "platform/render/enabled_list.h"
 #include "platform/scene/component.h"
+#include "platform/scene/enabled_list.h"
 
 namespace platform {
 

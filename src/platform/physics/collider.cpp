@@ -189,7 +189,7 @@ void Collider::OnDestroy() {
   body_ = nullptr;
 }
 
-void Collider::ApplyLayer() {
+void Collider::OnLayerChanged() {
   if (!handle_.IsNone()) PhysicsSystem::Get().World().SetLayer(handle_, gameObject()->Layer());
 }
 

@@ -2,9 +2,9 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/bounds.h"
-#include "platform/physics/physics_descs.h"
-#include "platform/physics/physics_handles.h"
+#include "platform/physics_world/bounds.h"
+#include "platform/physics_world/physics_descs.h"
+#include "platform/physics_world/physics_handles.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -46,8 +46,8 @@ class Collider : public Component {
   // The shape in the object's own frame, before its scale.
   virtual ColliderShape LocalShape() const = 0;
 
-  // Called by GameObject::SetLayer: the collider takes its object's new layer.
-  void ApplyLayer();
+  // The collider takes its object's new layer.
+  void OnLayerChanged() override;
 
   void OnEnable() override;
   void OnDisable() override;

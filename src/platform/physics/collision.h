@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/math/vector3.h"
-#include "platform/physics/physics_events.h"
+#include "platform/physics_world/physics_events.h"
 
 namespace platform {
 

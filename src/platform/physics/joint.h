@@ -2,9 +2,9 @@
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/physics_descs.h"
-#include "platform/physics/physics_handles.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics_world/physics_descs.h"
+#include "platform/physics_world/physics_handles.h"
 #include "platform/scene/component.h"
 
 namespace platform {

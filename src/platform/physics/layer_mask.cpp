@@ -1,4 +1,4 @@
-#include "platform/physics/layer_mask.h"
+#include "platform/physics_world/layer_mask.h"
 
 #include "platform/physics/physics_settings.h"
 

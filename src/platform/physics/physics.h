@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/math/ray.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/layer_table.h"
-#include "platform/render/ray.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include "platform/assets/enum_names.h"
 #include "platform/assets/field_codec.h"
-#include "platform/physics/layer_mask.h"
-#include "platform/physics/physics_descs.h"
+#include "platform/physics_world/layer_mask.h"
+#include "platform/physics_world/physics_descs.h"
 
 namespace platform {
 

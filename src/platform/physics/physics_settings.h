@@ -7,8 +7,8 @@
 
 #include "platform/assets/asset.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/collision_matrix.h"
-#include "platform/physics/layer_table.h"
+#include "platform/physics_world/collision_matrix.h"
+#include "platform/physics_world/layer_table.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/engine_system.h"
-#include "platform/physics/physics_events.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics_world/physics_events.h"
+#include "platform/physics_world/physics_world.h"
 #include "platform/scene/object.h"
 
 namespace platform {

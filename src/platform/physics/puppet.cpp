@@ -6,7 +6,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/cone_twist_joint.h"
 #include "platform/physics/hinge_joint.h"
-#include "platform/physics/layer_mask.h"
+#include "platform/physics_world/layer_mask.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 

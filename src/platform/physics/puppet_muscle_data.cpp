@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
-#include "platform/physics/ragdoll_humanoid.h"
+#include "platform/physics_world/ragdoll_humanoid.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/physics_field_codecs.h"
-#include "platform/physics/ragdoll_puppet.h"
+#include "platform/physics_world/ragdoll_puppet.h"
 
 namespace platform {
 

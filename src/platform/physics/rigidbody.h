@@ -5,9 +5,9 @@
 #include "platform/assets/field_builder.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-#include "platform/physics/physics_descs.h"
 #include "platform/physics/physics_field_codecs.h"
-#include "platform/physics/physics_handles.h"
+#include "platform/physics_world/physics_descs.h"
+#include "platform/physics_world/physics_handles.h"
 #include "platform/scene/component.h"
 
 namespace platform {

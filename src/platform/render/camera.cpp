@@ -7,7 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/math/mathf.h"
 #include "platform/scene/transform.h"
-#include "platform/ui/ui_system.h"
+#include "platform/screen/screen_system.h"
 
 namespace platform {
 
@@ -58,9 +58,9 @@ Camera* Camera::Main() {
 
 Vector2 Camera::ScreenSize() {
   if (Engine::Exists()) {
-    if (UISystem* ui = Engine::Current().FindSystem<UISystem>()) return ui->ScreenSize();
+    if (ScreenSystem* screen = Engine::Current().FindSystem<ScreenSystem>()) return screen->Size();
   }
-  return {float(UISystem::kDefaultScreenWidth), float(UISystem::kDefaultScreenHeight)};
+  return {float(ScreenSystem::kDefaultWidth), float(ScreenSystem::kDefaultHeight)};
 }
 
 void Camera::SetFieldOfView(float degrees) {

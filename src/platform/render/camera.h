@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/math/color.h"
 #include "platform/math/matrix4x4.h"
+#include "platform/math/ray.h"
 #include "platform/math/vector2.h"
-#include "platform/render/color.h"
-#include "platform/render/enabled_list.h"
-#include "platform/render/ray.h"
 #include "platform/scene/component.h"
+#include "platform/scene/enabled_list.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
-#include "platform/render/color.h"
-#include "platform/render/enabled_list.h"
 #include "platform/scene/component.h"
+#include "platform/scene/enabled_list.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/assets/enum_names.h"
+#include "platform/math/color.h"
 #include "platform/math/matrix4x4.h"
-#include "platform/render/color.h"
-#include "platform/render/enabled_list.h"
 #include "platform/render/primitive_meshes.h"
 #include "platform/scene/component.h"
+#include "platform/scene/enabled_list.h"
 
 namespace platform {
 

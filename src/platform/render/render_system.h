@@ -6,8 +6,8 @@
 
 #include "platform/engine/engine_system.h"
 #include "platform/events/event.h"
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
-#include "platform/render/color.h"
 #include "platform/render/renderer.h"
 #include "platform/render/ui_draw_pass.h"
 

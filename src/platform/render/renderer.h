@@ -9,11 +9,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/math/matrix4x4.h"
-#include "platform/render/color.h"
+#include "platform/math/rect.h"
 #include "platform/render/font_library.h"
 #include "platform/render/primitive_meshes.h"
-#include "platform/render/rect.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/sprite_shapes.h"
 #include "platform/render/text_layout.h"

@@ -72,7 +72,37 @@ std::vector<Vector2> PolygonOf(SpriteShape shape, float R) {
       corners.push_back({std::cos(angle) * radius, std::sin(angle) * radius});
     }
   }
+  if (shape == SpriteShape::Shirt)
+    corners = {{-0.3f * R, 0.8f * R},   {-0.1f * R, 0.65f * R},  {0.1f * R, 0.65f * R},
+               {0.3f * R, 0.8f * R},    {0.9f * R, 0.45f * R},   {0.7f * R, 0.05f * R},
+               {0.45f * R, 0.2f * R},   {0.45f * R, -0.85f * R}, {-0.45f * R, -0.85f * R},
+               {-0.45f * R, 0.2f * R},  {-0.7f * R, 0.05f * R},  {-0.9f * R, 0.45f * R}};
+  if (shape == SpriteShape::Pointer) corners = {{-0.6f * R, 0.7f * R}, {0.6f * R, 0.7f * R}, {0.0f, -0.8f * R}};
   return corners;
+}
+
+// A box seen from the front: a body, a lid above a dark band, and a lock plate.
+Rgba ChestShade(Vector2 p, float R) {
+  auto box = [&](Vector2 centre, float hx, float hy) {
+    Vector2 q{std::fabs(p.x - centre.x) - hx, std::fabs(p.y - centre.y) - hy};
+    return Vector2(std::max(q.x, 0.0f), std::max(q.y, 0.0f)).Magnitude() +
+           std::min(std::max(q.x, q.y), 0.0f);
+  };
+  float body = box({0.0f, -0.25f * R}, 0.85f * R, 0.5f * R) - 0.06f * R;
+  float lid = box({0.0f, 0.5f * R}, 0.85f * R, 0.22f * R) - 0.1f * R;
+  float lock = box({0.0f, 0.05f * R}, 0.13f * R, 0.18f * R);
+  Rgba shape = White(std::max(Coverage(body), Coverage(lid)));
+  Rgba dark{0.0f, 0.0f, 0.0f, 0.35f * Coverage(lock)};
+  return Over(shape, dark);
+}
+
+// A key lying sideways: a ring at the left, a shaft with two teeth to the right.
+float KeyDistance(Vector2 p, float R) {
+  float ring = std::fabs((p - Vector2{-0.5f * R, 0.0f}).Magnitude() - 0.28f * R) - 0.1f * R;
+  float shaft = SegmentDistance(p, {-0.2f * R, 0.0f}, {0.85f * R, 0.0f}) - 0.1f * R;
+  float tooth1 = SegmentDistance(p, {0.55f * R, 0.0f}, {0.55f * R, -0.3f * R}) - 0.08f * R;
+  float tooth2 = SegmentDistance(p, {0.78f * R, 0.0f}, {0.78f * R, -0.25f * R}) - 0.08f * R;
+  return std::min({ring, shaft, tooth1, tooth2});
 }
 
 Rgba Shade(SpriteShape shape, Vector2 p, float R, const std::vector<Vector2>& polygon) {
@@ -96,6 +126,8 @@ Rgba Shade(SpriteShape shape, Vector2 p, float R, const std::vector<Vector2>& po
     }
     case SpriteShape::Play:
     case SpriteShape::Star:
+    case SpriteShape::Shirt:
+    case SpriteShape::Pointer:
       return White(Coverage(PolygonDistance(p, polygon)));
     case SpriteShape::Close: {
       float a = 0.6f * R;
@@ -103,6 +135,10 @@ Rgba Shade(SpriteShape shape, Vector2 p, float R, const std::vector<Vector2>& po
           std::min(SegmentDistance(p, {-a, -a}, {a, a}), SegmentDistance(p, {-a, a}, {a, -a}));
       return White(Coverage(d - 0.13f * R));
     }
+    case SpriteShape::Chest:
+      return ChestShade(p, R);
+    case SpriteShape::Key:
+      return White(Coverage(KeyDistance(p, R)));
     case SpriteShape::Check: {
       Vector2 a{-0.6f * R, 0.0f}, b{-0.18f * R, -0.45f * R}, c{0.62f * R, 0.45f * R};
       float d = std::min(SegmentDistance(p, a, b), SegmentDistance(p, b, c));

@@ -12,8 +12,22 @@ namespace platform {
 // - Ring: a circle outline.
 // - Coin: a gold coin with a rim and an inner ring (coloured; draw it with white).
 // - Play, Close, Check, Star: simple icons.
-enum class SpriteShape { Circle, SoftCircle, RoundedRect, Ring, Coin, Play, Close, Check, Star };
-inline constexpr int kSpriteShapeCount = 9;
+enum class SpriteShape {
+  Circle,
+  SoftCircle,
+  RoundedRect,
+  Ring,
+  Coin,
+  Play,
+  Close,
+  Check,
+  Star,
+  Shirt,
+  Chest,
+  Key,
+  Pointer
+};
+inline constexpr int kSpriteShapeCount = 13;
 
 // Nine-slice border of the RoundedRect sprite in its pixels, on every side.
 inline constexpr int kRoundedRectBorder = 24;

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/color.h"
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
 #include "platform/render/font_library.h"
-#include "platform/render/rect.h"
 
 namespace platform {
 

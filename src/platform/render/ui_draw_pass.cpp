@@ -23,6 +23,10 @@ constexpr std::array<std::pair<std::string_view, SpriteShape>, kSpriteShapeCount
     {"Close", SpriteShape::Close},
     {"Check", SpriteShape::Check},
     {"Star", SpriteShape::Star},
+    {"Shirt", SpriteShape::Shirt},
+    {"Chest", SpriteShape::Chest},
+    {"Key", SpriteShape::Key},
+    {"Pointer", SpriteShape::Pointer},
 }};
 
 const SpriteShape* ShapeNamed(std::string_view name) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/color.h"
-#include "platform/render/rect.h"
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
 #include "platform/render/texture.h"
 
 namespace platform {

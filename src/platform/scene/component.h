@@ -47,6 +47,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The object's layer was set to another value (a collider moves to the new physics layer).
+  virtual void OnLayerChanged() {}
 
   // Physics notifications (sent to every component of the collider's object).
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}

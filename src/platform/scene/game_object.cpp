@@ -1,7 +1,6 @@
 #include "platform/scene/game_object.h"
 
 #include "platform/log/log.h"
-#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
@@ -26,10 +25,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::SetLayer(int layer) {
   if (layer_ == layer) return;
   layer_ = layer;
-  // A collider's physics layer is its object's.
-  for (const auto& c : components_) {
-    if (auto* collider = dynamic_cast<Collider*>(c.get())) collider->ApplyLayer();
-  }
+  for (const auto& c : components_) c->OnLayerChanged();
 }
 
 Component* GameObject::AddComponent(const ComponentType& type) {

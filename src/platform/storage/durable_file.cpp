@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
 
 std::string Quote(const fs::path& path) {
-  return "'" + path.string() + "'";
+  std::string quoted(1, '\'');
+  quoted.append(path.string()).push_back('\'');
+  return quoted;
 }
 std::string Reason() {
   return std::strerror(errno);
@@ -42,7 +44,13 @@ struct ReadResult {
   enum class State { Missing, Usable, Damaged } state;
   nlohmann::json document;
   std::string problem;
+  bool unreadable = false;  // Damaged because it could not be opened, whatever it holds
 };
+
+// "is damaged (why)", or "cannot be read (why)" for a file that could not be opened.
+std::string Trouble(const ReadResult& result) {
+  return (result.unreadable ? " cannot be read (" : " is damaged (") + result.problem + ")";
+}
 
 ReadResult Damaged(std::string problem, nlohmann::json parsed = {}) {
   return {ReadResult::State::Damaged, std::move(parsed), std::move(problem)};
@@ -58,8 +66,11 @@ std::string ParseProblem(const nlohmann::json::exception& e) {
 ReadResult ReadDocument(const fs::path& path, const DurableFile::Validator& validate) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return {ReadResult::State::Missing, {}, {}};
-    return Damaged("cannot open it: " + Reason());
+    // A part of the path that is not a folder: the file cannot be there.
+    if (errno == ENOENT || errno == ENOTDIR) return {ReadResult::State::Missing, {}, {}};
+    ReadResult unreadable = Damaged(Reason());
+    unreadable.unreadable = true;
+    return unreadable;
   }
   std::string bytes;
   struct stat info;
@@ -129,11 +140,21 @@ fs::path KeepAside(const fs::path& path) {
   return {};
 }
 
+DurableFile::WriteStepObserver writeStepObserver = nullptr;
+
+void Reached(DurableFile::WriteStep step, const fs::path& file) {
+  if (writeStepObserver) writeStepObserver(step, file);
+}
+
 fs::path FolderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
 }  // namespace
+
+void DurableFile::SetWriteStepObserver(WriteStepObserver observer) {
+  writeStepObserver = observer;
+}
 
 DurableFile::DurableFile(fs::path path) : path_(std::move(path)) {}
 
@@ -148,9 +169,9 @@ std::optional<nlohmann::json> DurableFile::Read(const Validator& validate,
   salvagedFrom_.clear();
   fs::path mainAside, backupAside;
   if (main.state == ReadResult::State::Damaged) {
-    fs::path aside = mainAside = KeepAside(path_);
+    fs::path aside = mainAside = writesDisabled_ ? fs::path() : KeepAside(path_);
     damagedInPlace_ = aside.empty();
-    Log::Error("save file " + Quote(path_) + " is damaged (" + main.problem + ")" +
+    Log::Error("save file " + Quote(path_) + Trouble(main) +
                (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)));
   }
   fs::path backupPath = BackupPath();
@@ -162,8 +183,8 @@ std::optional<nlohmann::json> DurableFile::Read(const Validator& validate,
     return std::move(backup.document);
   }
   if (backup.state == ReadResult::State::Damaged) {
-    fs::path aside = backupAside = KeepAside(backupPath);
-    Log::Error("save file " + Quote(backupPath) + " is damaged (" + backup.problem + ")" +
+    fs::path aside = backupAside = writesDisabled_ ? fs::path() : KeepAside(backupPath);
+    Log::Error("save file " + Quote(backupPath) + Trouble(backup) +
                (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)));
   }
   if (main.state == ReadResult::State::Missing && backup.state == ReadResult::State::Missing) {
@@ -201,6 +222,7 @@ fs::path DurableFile::KeepCopyAside() {
 }
 
 bool DurableFile::Write(std::string_view bytes) {
+  if (writesDisabled_) return false;
   if (damagedInPlace_) {
     damagedInPlace_ = KeepAside(path_).empty() && PathExists(path_);
     if (damagedInPlace_) {
@@ -223,19 +245,23 @@ bool DurableFile::Write(std::string_view bytes) {
   };
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return fail("cannot create " + Quote(temp));
+  Reached(WriteStep::TempOpened, path_);
   if (!WriteAllBytes(fd, bytes)) {
     int saved = errno;
     close(fd);
     errno = saved;
     return fail("writing " + Quote(temp) + " failed");
   }
+  Reached(WriteStep::TempWritten, path_);
   if (fsync(fd) != 0) {
     int saved = errno;
     close(fd);
     errno = saved;
     return fail("syncing " + Quote(temp) + " failed");
   }
+  Reached(WriteStep::TempSynced, path_);
   if (close(fd) != 0) return fail("closing " + Quote(temp) + " failed");
+  Reached(WriteStep::TempClosed, path_);
   if (PathExists(path_) && !KeepBackup()) return fail("keeping the previous copy failed");
   if (rename(temp.c_str(), path_.c_str()) != 0) {
     int saved = errno;
@@ -243,7 +269,10 @@ bool DurableFile::Write(std::string_view bytes) {
     errno = saved;
     return fail("renaming " + Quote(temp) + " failed");
   }
-  return SyncFolder(folder);
+  Reached(WriteStep::Renamed, path_);
+  if (!SyncFolder(folder)) return false;
+  Reached(WriteStep::FolderSynced, path_);
+  return true;
 }
 
 bool DurableFile::KeepBackup() {
@@ -254,11 +283,17 @@ bool DurableFile::KeepBackup() {
   fs::path link = WithSuffix(backup, ".tmp");
   unlink(link.c_str());
   if (::link(path_.c_str(), link.c_str()) == 0) {
-    if (rename(link.c_str(), backup.c_str()) == 0) return true;
+    Reached(WriteStep::BackupLinked, path_);
+    if (rename(link.c_str(), backup.c_str()) == 0) {
+      Reached(WriteStep::BackupKept, path_);
+      return true;
+    }
     unlink(link.c_str());
     return false;
   }
-  return rename(path_.c_str(), backup.c_str()) == 0;
+  if (rename(path_.c_str(), backup.c_str()) != 0) return false;
+  Reached(WriteStep::BackupKept, path_);
+  return true;
 }
 
 bool DurableFile::Exists() const {
@@ -266,6 +301,7 @@ bool DurableFile::Exists() const {
 }
 
 bool DurableFile::Remove() {
+  if (writesDisabled_) return false;
   // The backup goes first: a crash in between must not leave a backup that reads as the file.
   bool ok = true;
   for (const fs::path& p :

@@ -23,6 +23,22 @@ class DurableFile {
   // Returns why a parsed document is unusable, or std::nullopt when it is fine.
   using Validator = std::function<std::optional<std::string>(const nlohmann::json&)>;
 
+  // The steps of Write(), in order; the backup steps happen only when the file exists.
+  enum class WriteStep {
+    TempOpened,    // "<name>.tmp" created, nothing written yet
+    TempWritten,   // every byte written, not yet synced
+    TempSynced,    // fsync done, not yet closed
+    TempClosed,    // closed, the current file untouched
+    BackupLinked,  // the current file hard-linked as "<name>.bak.tmp"
+    BackupKept,    // the current file kept as "<name>.bak"
+    Renamed,       // "<name>.tmp" renamed over "<name>", the folder not yet synced
+    FolderSynced,  // done
+  };
+  // Called after each step of every write; crash tests stop the process there to check that a
+  // crash at any step leaves the old or the new document. None by default.
+  using WriteStepObserver = void (*)(WriteStep step, const std::filesystem::path& file);
+  static void SetWriteStepObserver(WriteStepObserver observer);
+
   explicit DurableFile(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }
@@ -45,6 +61,10 @@ class DurableFile {
   // step failed, in which case the previous file is still in place and a later write starts
   // again from scratch.
   bool Write(std::string_view bytes);
+  // Keeps the file as it is from now on: Write() and Remove() do nothing and return false, without
+  // an error (the save folder cannot be used, and that was said once), and a damaged file is left
+  // in place.
+  void DisableWrites() { writesDisabled_ = true; }
   // True when the file or its backup exists.
   bool Exists() const;
   // Deletes the file, its backup and a left-over temporary file; damaged copies kept aside stay.
@@ -57,6 +77,7 @@ class DurableFile {
   std::filesystem::path path_;
   // Set when a damaged file could not be renamed aside: writing would overwrite it.
   bool damagedInPlace_ = false;
+  bool writesDisabled_ = false;
   // The damaged copy kept aside that the last Read() salvaged its document from.
   std::filesystem::path salvagedFrom_;
 };

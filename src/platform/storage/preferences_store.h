@@ -32,6 +32,8 @@ class PreferencesStore {
   void DeleteAll();
   // Writes the changes made since the last save; false (logged) when the write failed.
   bool Save();
+  // Keeps every change in memory only from now on (see SaveLibrary::DisableWrites).
+  void DisableWrites() { values_.DisableWrites(); }
 
  private:
   TypedValueFile values_;

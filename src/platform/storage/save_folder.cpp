@@ -1,6 +1,11 @@
 #include "platform/storage/save_folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/log/log.h"
 
@@ -17,6 +22,22 @@ std::filesystem::path DefaultSaveFolder(std::string_view appName) {
   Log::Warning("neither XDG_DATA_HOME nor HOME is set; saving to '" + fallback +
                "' in the working folder");
   return std::filesystem::path(fallback);
+}
+
+std::optional<std::string> SaveFolderProblem(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder)) {
+    return "a file is in its place";
+  }
+  if (error) return "it cannot be created: " + error.message();
+  // Permissions alone do not tell (read-only mounts, immutable folders, root): try.
+  std::filesystem::path probe = folder / (".write-test-" + std::to_string(getpid()));
+  int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return std::string("nothing can be written in it: ") + std::strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return std::nullopt;
 }
 
 std::filesystem::path SaveLibraryFolder(const std::filesystem::path& saveFolder) {

@@ -12,6 +12,10 @@ namespace platform {
 // (with a warning).
 std::filesystem::path DefaultSaveFolder(std::string_view appName);
 
+// Why saved data cannot be written in `folder`, or std::nullopt when it can: makes the folder
+// (and its parents) when missing, then creates and deletes a file in it.
+std::optional<std::string> SaveFolderProblem(const std::filesystem::path& folder);
+
 // Where each store keeps its data inside the save folder.
 std::filesystem::path SaveLibraryFolder(const std::filesystem::path& saveFolder);  // saves/
 std::filesystem::path PreferencesFile(const std::filesystem::path& saveFolder);  // preferences.json

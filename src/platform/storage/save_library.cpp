@@ -23,7 +23,13 @@ TypedValueFile* SaveLibrary::Open(std::string_view file) {
   }
   auto opened =
       std::make_unique<TypedValueFile>(folder_ / std::filesystem::path(std::string(file)));
+  if (writesDisabled_) opened->DisableWrites();
   return files_.emplace(std::string(file), std::move(opened)).first->second.get();
+}
+
+void SaveLibrary::DisableWrites() {
+  writesDisabled_ = true;
+  for (auto& [name, values] : files_) values->DisableWrites();
 }
 
 bool SaveLibrary::KeyExists(std::string_view key, std::string_view file) {
@@ -49,6 +55,7 @@ bool SaveLibrary::DeleteFile(std::string_view file) {
 }
 
 bool SaveLibrary::DeleteAllFiles() {
+  if (writesDisabled_) return false;
   bool ok = true;
   for (auto& [name, values] : files_) ok = values->Remove() && ok;
   std::error_code error;

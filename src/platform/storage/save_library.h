@@ -77,6 +77,9 @@ class SaveLibrary {
   bool DeleteAllFiles();
   // Writes every file that holds changes not yet written; false when any write failed.
   bool Flush();
+  // Keeps every change in memory only from now on: writes return false without an error, for a
+  // folder that cannot be used (the caller says so once).
+  void DisableWrites();
 
  private:
   // nullptr (with an error) when the name is refused.
@@ -84,6 +87,7 @@ class SaveLibrary {
 
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<TypedValueFile>, std::less<>> files_;
+  bool writesDisabled_ = false;
 };
 
 }  // namespace platform

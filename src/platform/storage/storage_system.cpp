@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/log/log.h"
 #include "platform/storage/save_folder.h"
 
 namespace platform {
@@ -23,7 +24,15 @@ std::filesystem::path StorageSystem::Folder() {
 }
 
 StorageSystem::StorageSystem(Engine&)
-    : library_(SaveLibraryFolder(Folder())), preferences_(PreferencesFile(Folder())) {}
+    : library_(SaveLibraryFolder(Folder())), preferences_(PreferencesFile(Folder())) {
+  if (std::optional<std::string> problem = SaveFolderProblem(Folder())) {
+    Log::Warning("the save folder '" + Folder().string() + "' cannot be used (" + *problem +
+                 "): progress will not be saved");
+    writable_ = false;
+    library_.DisableWrites();
+    preferences_.DisableWrites();
+  }
+}
 
 StorageSystem::~StorageSystem() {
   library_.Flush();

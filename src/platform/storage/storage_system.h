@@ -12,6 +12,10 @@ namespace platform {
 // The game's save library and preferences store in the configured save folder. Made on first
 // use with the folder set beforehand (the game's --save-dir, or a test's temporary folder);
 // everything still in memory is written when the app is paused and when the engine ends.
+//
+// A folder that cannot be used (a file in its place, no permission to write, a parent that
+// cannot be made) is reported once, as a warning naming it and why; the game then plays on
+// with its saved data kept in memory only.
 class StorageSystem final : public EngineSystem {
  public:
   explicit StorageSystem(Engine& engine);
@@ -22,6 +26,8 @@ class StorageSystem final : public EngineSystem {
   static void SetFolder(std::filesystem::path folder);
   static std::filesystem::path Folder();
 
+  // False when the folder cannot be used and nothing is written.
+  bool Writable() const { return writable_; }
   SaveLibrary& Library() { return library_; }
   PreferencesStore& Preferences() { return preferences_; }
   // Runs after the components have heard the pause, so what they saved is written.
@@ -31,6 +37,7 @@ class StorageSystem final : public EngineSystem {
  private:
   SaveLibrary library_;
   PreferencesStore preferences_;
+  bool writable_ = true;
 };
 
 }  // namespace platform

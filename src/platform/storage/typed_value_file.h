@@ -56,6 +56,8 @@ class TypedValueFile {
   bool WriteIfDirty() { return !dirty_ || Write(); }
   // True when the file (or its backup) is on disk or changes are pending.
   bool Exists() const { return dirty_ || file_.Exists(); }
+  // Changes stay in memory only from now on (see DurableFile::DisableWrites).
+  void DisableWrites() { file_.DisableWrites(); }
   // Deletes the file and empties memory.
   bool Remove();
 

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas_scaler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,9 +23,17 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
     }
     return 1.0f;
   }
-  float logWidth = std::log2(screenSize.x / referenceResolution_.x);
-  float logHeight = std::log2(screenSize.y / referenceResolution_.y);
-  return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, match_));
+  const float widthRatio = screenSize.x / referenceResolution_.x;
+  const float heightRatio = screenSize.y / referenceResolution_.y;
+  switch (matchMode_) {
+    case ScreenMatchMode::Expand:
+      return std::min(widthRatio, heightRatio);
+    case ScreenMatchMode::Shrink:
+      return std::max(widthRatio, heightRatio);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  return std::exp2(Mathf::LerpUnclamped(std::log2(widthRatio), std::log2(heightRatio), match_));
 }
 
 }  // namespace platform

@@ -1,17 +1,36 @@
 #pragma once
 
+#include "platform/assets/enum_names.h"
 #include "platform/assets/field_builder.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
 
 namespace platform {
 
+// How a CanvasScaler turns the screen's size into its scale factor.
+//   MatchWidthOrHeight: the geometric blend of screen width / reference width and screen
+//     height / reference height, weighted by matchWidthOrHeight (0 the width, 1 the height).
+//   Expand: the smaller of the two ratios, so the canvas is at least the reference resolution
+//     on both axes: a layout made for it fits whole on every screen shape (a wider screen adds
+//     room at the sides, a taller one above and below).
+//   Shrink: the larger of the two ratios (the canvas is at most the reference resolution).
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+
+template <>
+struct EnumNames<ScreenMatchMode> {
+  static constexpr EnumName<ScreenMatchMode> kNames[] = {
+      {"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+      {"Expand", ScreenMatchMode::Expand},
+      {"Shrink", ScreenMatchMode::Shrink}};
+};
+
 // Scales a root canvas with the screen so that a layout made for the reference resolution
-// keeps its proportions: the scale factor is the geometric blend of screen width / reference
-// width and screen height / reference height, weighted by matchWidthOrHeight (0 follows the
-// width, 1 the height). Without a scaler a canvas unit is one screen pixel.
+// keeps its proportions (see ScreenMatchMode). Without a scaler a canvas unit is one screen
+// pixel.
 class CanvasScaler final : public Component {
  public:
+  ScreenMatchMode MatchMode() const { return matchMode_; }
+  void SetMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
   Vector2 ReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
   float MatchWidthOrHeight() const { return match_; }
@@ -25,10 +44,12 @@ class CanvasScaler final : public Component {
   template <class F>
   static void Reflect(F& f) {
     f.Field("referenceResolution", &CanvasScaler::referenceResolution_)
+        .Field("screenMatchMode", &CanvasScaler::matchMode_)
         .Field("matchWidthOrHeight", &CanvasScaler::match_, FieldRange::Between(0, 1));
   }
 
  private:
+  ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
   Vector2 referenceResolution_{1080.0f, 1920.0f};
   float match_ = 1.0f;
   mutable bool warned_ = false;  // the bad resolution is reported once

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/color.h"
+#include "platform/math/color.h"
 #include "platform/scene/component.h"
 #include "platform/ui/ui_draw_command.h"
 

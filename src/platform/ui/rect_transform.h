@@ -6,9 +6,9 @@
 
 #include "platform/events/event.h"
 #include "platform/math/matrix4x4.h"
+#include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
-#include "platform/render/rect.h"
 #include "platform/scene/component.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/assets/asset.h"
-#include "platform/render/rect.h"
+#include "platform/math/rect.h"
 
 namespace platform {
 

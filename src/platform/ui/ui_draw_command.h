@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/assets/enum_names.h"
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
 #include "platform/math/vector2.h"
-#include "platform/render/color.h"
-#include "platform/render/rect.h"
 
 namespace platform {
 

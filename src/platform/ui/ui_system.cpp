@@ -34,52 +34,16 @@ Graphic* AsGraphic(Component& component) {
   return it->second ? static_cast<Graphic*>(&component) : nullptr;
 }
 
-std::string Describe(Rect r) {
-  return "(x " + std::to_string(r.x) + ", y " + std::to_string(r.y) + ", w " +
-         std::to_string(r.width) + ", h " + std::to_string(r.height) + ")";
-}
-
 }  // namespace
 
-UISystem::UISystem(Engine& /*engine*/) {
+UISystem::UISystem(Engine& engine) : screen_(engine.GetSystem<ScreenSystem>()) {
   RegisterUIAnimationProperties();
 }
 
 UISystem::~UISystem() = default;
 
 void UISystem::SetScreenSize(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    Log::Warning("Screen size must be positive, got " + std::to_string(width) + " x " +
-                 std::to_string(height) + "; keeping " + std::to_string(int(screenSize_.x)) +
-                 " x " + std::to_string(int(screenSize_.y)));
-    return;
-  }
-  screenSize_ = {float(width), float(height)};
-  UpdateLayout();
-}
-
-Rect UISystem::SafeArea() const {
-  Rect screen{0.0f, 0.0f, screenSize_.x, screenSize_.y};
-  if (!safeAreaSet_) return screen;
-  float x0 = Mathf::Clamp(safeArea_.x, 0.0f, screen.width);
-  float y0 = Mathf::Clamp(safeArea_.y, 0.0f, screen.height);
-  float x1 = Mathf::Clamp(safeArea_.xMax(), x0, screen.width);
-  float y1 = Mathf::Clamp(safeArea_.yMax(), y0, screen.height);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-void UISystem::SetSafeArea(Rect area) {
-  if (!(area.width >= 0.0f) || !(area.height >= 0.0f) || !std::isfinite(area.x) ||
-      !std::isfinite(area.y) || !std::isfinite(area.width) || !std::isfinite(area.height)) {
-    Log::Warning("Safe area " + Describe(area) + " is not a rectangle; keeping the old one");
-    return;
-  }
-  if (area.x < 0.0f || area.y < 0.0f || area.xMax() > screenSize_.x ||
-      area.yMax() > screenSize_.y) {
-    Log::Warning("Safe area " + Describe(area) + " reaches outside the screen; clipped to it");
-  }
-  safeArea_ = area;
-  safeAreaSet_ = true;
+  if (screen_.SetSize(width, height)) UpdateLayout();
 }
 
 void UISystem::InjectPointerDown(Vector2 screenPosition) {
@@ -150,7 +114,7 @@ void UISystem::LayOutRootCanvas(Canvas& canvas) {
 
   float scale = 1.0f;
   if (auto* scaler = FindExactComponent<CanvasScaler>(object); scaler && IsLive(*scaler)) {
-    scale = scaler->ScaleFactorFor(screenSize_);
+    scale = scaler->ScaleFactorFor(screen_.Size());
     if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
   }
 
@@ -158,12 +122,12 @@ void UISystem::LayOutRootCanvas(Canvas& canvas) {
   // canvas keeps its rectangle every layout below stays as it was, and the refresh takes those
   // moves over by itself; only a change of the rectangle needs them taken over beforehand.
   const Vector2 centre{0.5f, 0.5f};
-  const Vector2 size{screenSize_.x / scale, screenSize_.y / scale};
+  const Vector2 size{screen_.Size().x / scale, screen_.Size().y / scale};
   auto same = [](Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; };
   const bool covering = same(rect.anchorMin_, centre) && same(rect.anchorMax_, centre) &&
                         same(rect.pivot_, centre) && same(rect.sizeDelta_, size);
   Transform& t = *object.transform();
-  const Vector3 centrePoint{screenSize_.x * 0.5f, screenSize_.y * 0.5f, 0.0f};
+  const Vector3 centrePoint{screen_.Size().x * 0.5f, screen_.Size().y * 0.5f, 0.0f};
   // A layout leaves every rectangle where the next one would put it again. So while the canvas
   // stays where the last one put it, only what changed in its tree since needs one. (A canvas
   // under another object follows that object's moves, which its tree does not hear of.)

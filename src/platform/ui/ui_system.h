@@ -4,9 +4,10 @@
 
 #include "platform/engine/engine_system.h"
 #include "platform/events/event.h"
+#include "platform/math/rect.h"
 #include "platform/math/vector2.h"
-#include "platform/render/rect.h"
 #include "platform/scene/object.h"
+#include "platform/screen/screen_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
@@ -19,13 +20,12 @@ class Engine;
 class GameObject;
 class Graphic;
 
-// The UI of the running engine: screen size and safe area, layout of the canvases, pointer
+// The UI of the running engine: layout of the canvases, pointer
 // routing and the list of things to draw. Reach it with Engine::Current().GetSystem<UISystem>()
 // (a canvas creates it when it wakes).
 //
-// Screen coordinates are pixels with the origin at the bottom-left corner and y up; the
-// window's drawable size is the screen. Headless runs and tests start with a 1080 x 1920
-// portrait screen (kDefaultScreenWidth/Height) until someone sets another size.
+// Screen coordinates are those of ScreenSystem (pixels, origin bottom-left, y up); the window's
+// drawable size is the screen.
 //
 // Pointer input: the game feeds presses and releases (InjectPointerDown/Up/Move); they are
 // queued and handled in order at the start of the next frame (Engine: OnFrameStart). A press
@@ -41,8 +41,8 @@ class Graphic;
 // onPointerDownOutsideUI.
 class UISystem final : public EngineSystem {
  public:
-  static constexpr int kDefaultScreenWidth = 1080;
-  static constexpr int kDefaultScreenHeight = 1920;
+  static constexpr int kDefaultScreenWidth = ScreenSystem::kDefaultWidth;
+  static constexpr int kDefaultScreenHeight = ScreenSystem::kDefaultHeight;
 
   explicit UISystem(Engine& engine);
   ~UISystem() override;
@@ -52,16 +52,13 @@ class UISystem final : public EngineSystem {
   // Input runs before the other systems' frame-start work.
   int Priority() const override { return -100; }
 
-  // Screen size in pixels. Sizes that are not positive are refused with a warning.
-  Vector2 ScreenSize() const { return screenSize_; }
+  // The screen (ScreenSystem), as the UI sees it: setting its size lays the canvases out again.
+  // Sizes that are not positive are refused with a warning.
+  Vector2 ScreenSize() const { return screen_.Size(); }
   void SetScreenSize(int width, int height);
-  // The part of the screen free of cut-outs and system bars, in screen pixels. The whole
-  // screen until set; a set area is kept inside the screen (clipped, with a warning when it
-  // reaches outside it).
-  Rect SafeArea() const;
-  void SetSafeArea(Rect area);
-  // Back to the whole screen.
-  void ResetSafeArea() { safeAreaSet_ = false; }
+  Rect SafeArea() const { return screen_.SafeArea(); }
+  void SetSafeArea(Rect area) { screen_.SetSafeArea(area); }
+  void ResetSafeArea() { screen_.ResetSafeArea(); }
 
   void InjectPointerDown(Vector2 screenPosition);
   void InjectPointerUp(Vector2 screenPosition);
@@ -83,6 +80,9 @@ class UISystem final : public EngineSystem {
   // disabled canvases and those faded to zero alpha are left out. The list lives until the
   // next call.
   const std::vector<UIDrawCommand>& BuildDrawList();
+
+  // The live root canvases by sorting order, lower first (ties in the order they woke).
+  std::vector<Canvas*> RootCanvasesInDrawOrder();
 
   // Heard for a press that hit no graphic.
   Event<const PointerEventData&> onPointerDownOutsideUI;
@@ -116,7 +116,6 @@ class UISystem final : public EngineSystem {
     Rect parentRect;
   };
 
-  std::vector<Canvas*> RootCanvasesInDrawOrder();
   void LayOutRootCanvas(Canvas& canvas);
   // Every enabled graphic of the visible canvases, in drawing order.
   const std::vector<VisitedGraphic>& VisitGraphics();
@@ -129,9 +128,7 @@ class UISystem final : public EngineSystem {
   static void SendToComponents(GameObject& object, void (Component::*hook)(const PointerEventData&),
                                const PointerEventData& data);
 
-  Vector2 screenSize_{float(kDefaultScreenWidth), float(kDefaultScreenHeight)};
-  Rect safeArea_;
-  bool safeAreaSet_ = false;
+  ScreenSystem& screen_;
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<VisitedGraphic> visited_;

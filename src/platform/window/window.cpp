@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log/log.h"
@@ -73,6 +74,23 @@ InputEvent Pointer(InputEventType type, Vector2 position) {
   return e;
 }
 
+// The title bar and frame are not measurable before the window exists; this share of the
+// usable height is left for them.
+constexpr float kFrameAllowance = 0.92f;
+
+void FitToDisplay(float aspect, int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  float h = float(usable.h) * kFrameAllowance;
+  float w = h * aspect;
+  if (w > float(usable.w)) {
+    w = float(usable.w);
+    h = w / aspect;
+  }
+  width = std::max(1, int(w));
+  height = std::max(1, int(h));
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -80,6 +98,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  int width = options.width;
+  int height = options.height;
+  if (options.fitAspectToDisplay > 0.0f) FitToDisplay(options.fitAspectToDisplay, width, height);
 
   std::unique_ptr<Window> w(new Window());
   std::string failures;
@@ -89,7 +110,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     const char* name = gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     // A context of another profile may need a window with another pixel format: start afresh.
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
       failures += std::string(" ") + name + " window: " + SDL_GetError() + ";";
       continue;

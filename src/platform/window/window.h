@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/rect.h"
+#include "platform/math/rect.h"
 #include "platform/window/input_event.h"
 
 struct SDL_Window;
@@ -19,6 +19,10 @@ struct WindowOptions {
   std::string title = "Skate";
   int width = 1280;  // window pixels
   int height = 720;
+  // Above 0: width and height are replaced by the largest size of this width / height ratio
+  // that fits the display's usable area (without task bars and docks), leaving room for the
+  // window's frame. Kept as given when the display cannot be measured.
+  float fitAspectToDisplay = 0.0f;
   bool hidden = false;
   bool resizable = true;
   bool vsync = true;

@@ -2,6 +2,9 @@
 
 #include "platform/assets/type_registry.h"
 #include "ui/framework/monetization_base_screen.h"
+#include "ui/framework/monetization_controller.h"
+#include "ui/framework/monetization_hub_button.h"
+#include "ui/framework/monetization_ui_screen.h"
 #include "ui/framework/popup_base.h"
 #include "ui/framework/screen_base.h"
 #include "ui/framework/screens_manager.h"
@@ -14,5 +17,8 @@ void RegisterUiFrameworkTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<UiBlocker>("UiBlocker");
   registry.RegisterComponent<MonetizationBaseScreen>("MonetizationBaseScreen");
   registry.RegisterComponent<ScreensManager>("ScreensManager");
-  StateMachineCustomBehaviour::Register();
+  registry.RegisterComponent<MonetizationController>("MonetizationController");
+  registry.RegisterComponent<MonetizationUiScreen>("MonetizationUiScreen");
+  registry.RegisterComponent<MonetizationHubButton>("MonetizationHubButton");
+  StateMachineCustomBehaviour::Register(registry);
 }

@@ -18,16 +18,21 @@ void ScreenBase::Create() {
   for (const auto& animator : animators) {
     if (!animator) continue;
     for (auto* behaviour : animator->GetBehaviours<StateMachineCustomBehaviour>()) {
-      screenAnimatorBehaviours.push_back(behaviour);
+      screenAnimatorBehaviours.push_back({animator, behaviour});
     }
   }
-  screenComponents = gameObject()->GetComponentsInChildren<IScreenComponent>();
-  for (IScreenComponent* component : screenComponents) component->Create();
+  screenComponents.clear();
+  for (IScreenComponent* part : gameObject()->GetComponentsInChildren<IScreenComponent>()) {
+    if (auto* component = dynamic_cast<platform::Component*>(part)) {
+      screenComponents.push_back({component, part});
+    }
+  }
+  ForEachScreenComponent([](IScreenComponent& part) { part.Create(); });
 }
 
 void ScreenBase::Initialize(std::shared_ptr<ScreenBaseShowInfo> data) {
   showData = data;
-  for (IScreenComponent* component : screenComponents) component->Initialize(data);
+  ForEachScreenComponent([&data](IScreenComponent& part) { part.Initialize(data); });
 }
 
 void ScreenBase::Show() {
@@ -35,7 +40,7 @@ void ScreenBase::Show() {
   screenCanvas->SetEnabled(true);
   showObjectsSwitcher.SwitchActivity(true);
   SwitchActivity(true, showData && showData->ShouldShowWithAnimation);
-  for (IScreenComponent* component : screenComponents) component->Show();
+  ForEachScreenComponent([](IScreenComponent& part) { part.Show(); });
   FireOnce(OnShown);
 }
 
@@ -47,12 +52,16 @@ void ScreenBase::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
     showObjectsSwitcher.SwitchActivity(false);
   };
   SwitchActivity(false, data && data->ShouldHideWithAnimation);
-  for (IScreenComponent* component : screenComponents) component->Hide();
+  ForEachScreenComponent([](IScreenComponent& part) { part.Hide(); });
   FireOnce(OnStartHide);
 }
 
 bool ScreenBase::CanAnimate() const {
-  return !animators.empty() && !screenAnimatorBehaviours.empty();
+  if (animators.empty()) return false;
+  for (const AnimatorBehaviourHandle& handle : screenAnimatorBehaviours) {
+    if (handle.animator) return true;
+  }
+  return false;
 }
 
 void ScreenBase::SwitchActivity(bool isActive, bool withAnimation) {
@@ -82,7 +91,9 @@ void ScreenBase::OnAnimatorStateExit() {
 // Keeps at most one subscription per notifier, so a hide asked again while the hide animation
 // runs does not stack handlers.
 void ScreenBase::ListenToStateExits(bool listen) {
-  for (StateMachineCustomBehaviour* behaviour : screenAnimatorBehaviours) {
+  for (const AnimatorBehaviourHandle& handle : screenAnimatorBehaviours) {
+    if (!handle.animator) continue;
+    StateMachineCustomBehaviour* behaviour = handle.behaviour;
     behaviour->OnStateExitEvent.Remove(this, &ScreenBase::OnAnimatorStateExit);
     if (listen) behaviour->OnStateExitEvent.Add(this, &ScreenBase::OnAnimatorStateExit);
   }

@@ -65,15 +65,31 @@ class ScreenBase : public platform::Component, public IScreen {
   platform::Ref<platform::GraphicRaycaster> raycaster;
   std::vector<platform::Ref<platform::Animator>> animators;
   SceneObjectsSwitcher showObjectsSwitcher;
-  // Owned by the animators above, which live as long as the screen.
-  std::vector<StateMachineCustomBehaviour*> screenAnimatorBehaviours;
+  // The notifiers of the animators above, found at Create; each is owned by its animator, so it is
+  // used only while that animator lives.
+  struct AnimatorBehaviourHandle {
+    platform::Ref<platform::Animator> animator;
+    StateMachineCustomBehaviour* behaviour;
+  };
+  std::vector<AnimatorBehaviourHandle> screenAnimatorBehaviours;
   std::shared_ptr<ScreenBaseShowInfo> showData;
   std::shared_ptr<ScreenBaseHideInfo> hideData;
   int hidedAnimatorsCount = 0;
   std::function<void()> hideScreenCallback;
-  std::vector<IScreenComponent*> screenComponents;
+  // The screen parts of the children, found at Create; a part destroyed since is skipped.
+  struct ScreenComponentHandle {
+    platform::Ref<platform::Component> component;
+    IScreenComponent* part;
+  };
+  std::vector<ScreenComponentHandle> screenComponents;
 
  private:
+  template <class F>
+  void ForEachScreenComponent(F&& call) const {
+    for (const ScreenComponentHandle& handle : screenComponents) {
+      if (handle.component) call(*handle.part);
+    }
+  }
   bool CanAnimate() const;
   void SwitchActivity(bool isActive, bool withAnimation);
   void OnAnimatorStateExit();

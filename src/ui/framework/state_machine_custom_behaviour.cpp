@@ -2,8 +2,10 @@
 
 #include <memory>
 
-void StateMachineCustomBehaviour::Register() {
-  platform::StateMachineBehaviours::Register(kTypeName, [](const nlohmann::json&) {
+#include "platform/assets/type_registry.h"
+
+void StateMachineCustomBehaviour::Register(platform::TypeRegistry& registry) {
+  registry.RegisterStateBehaviour(kTypeName, [](const nlohmann::json&) {
     return std::make_unique<StateMachineCustomBehaviour>();
   });
 }

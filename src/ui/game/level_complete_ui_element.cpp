@@ -6,5 +6,5 @@
 void LevelCompleteUiElement::Show() {
   if (!_currentLevelText) return;
   _currentLevelText->SetText(
-      FormatNumber(_levelText, StatisticsManager::Instance().CompletedLevelsCount() + 1));
+      FormatNumber(_levelText, StatisticsManager::Instance().CurrentLevelNumber()));
 }

@@ -13,8 +13,7 @@ void LevelProgressUiElement::Show() {
     _player = player;
   }
   if (_currentLevelText) {
-    _currentLevelText->SetText(
-        std::to_string(StatisticsManager::Instance().CompletedLevelsCount() + 1));
+    _currentLevelText->SetText(std::to_string(StatisticsManager::Instance().CurrentLevelNumber()));
   }
 }
 

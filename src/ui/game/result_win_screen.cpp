@@ -1,5 +1,8 @@
 #include "ui/game/result_win_screen.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "characters/player.h"
@@ -29,8 +32,7 @@ void ResultWinScreen::Show() {
   ScreenBase::Show();
   ButtonClicks::Listen(_nextButton.Get(), this, &ResultWinScreen::OnNextClicked);
   ButtonClicks::Listen(_adButton.Get(), this, &ResultWinScreen::OnAdClicked);
-  StatisticsManager& statistics = StatisticsManager::Instance();
-  statistics.SetCompletedLevelsCount(statistics.CompletedLevelsCount() + 1);
+  StatisticsManager::Instance().CountCompletedLevel();
 
   int spins = 0;
   int kills = 0;
@@ -52,6 +54,26 @@ void ResultWinScreen::Show() {
   SetText(_killCountText, FormatNumber(_countTextFormat, kills));
   _animationCompletedCounter = 0;
   _isCollecting = false;
+  _collectingMultiplier = 1;
+  _paid = 0;
+  _payable = true;
+}
+
+void ResultWinScreen::OnApplicationPause(bool paused) {
+  // The app may be closed from here on: a win counted as completed is paid now, at the rate
+  // of a payout already on its way, else plainly.
+  if (paused && _payable && IsActive()) PayUpTo(_collectingMultiplier);
+}
+
+void ResultWinScreen::PayUpTo(int multiplier) {
+  const int64_t total =
+      int64_t(multiplier) * (int64_t(_killsCurrencyReward) + int64_t(_spinCurrencyReward));
+  const int64_t owed = std::clamp<int64_t>(total - _paid, 0, std::numeric_limits<int>::max());
+  if (owed == 0) return;
+  _paid += owed;
+  auto& coins = Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance();
+  coins.AddResource(static_cast<int>(owed));
+  coins.SaveData();
 }
 
 void ResultWinScreen::Hide(std::shared_ptr<ScreenBaseHideInfo> data) {
@@ -81,11 +103,11 @@ void ResultWinScreen::OnVideoShown(bool success) {
 void ResultWinScreen::CollectRewards(int multiplier) {
   if (_isCollecting) return;
   _isCollecting = true;
-  const int payout = multiplier * (_killsCurrencyReward + _spinCurrencyReward);
-  auto pay = [payout] {
-    Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().AddResource(payout);
-  };
+  _collectingMultiplier = multiplier;
   platform::Ref<ResultWinScreen> self(this);
+  auto pay = [self, multiplier] {
+    if (ResultWinScreen* screen = self.Get()) screen->PayUpTo(multiplier);
+  };
   auto burstEnded = [self] {
     if (ResultWinScreen* screen = self.Get()) screen->CheckCompletedAnimation();
   };
@@ -110,6 +132,7 @@ void ResultWinScreen::CollectRewards(int multiplier) {
 
 void ResultWinScreen::CheckCompletedAnimation() {
   if (++_animationCompletedCounter != 2) return;
+  _payable = false;  // paid in full: the screen is on its way out
   DelayManager::Instance().ExecuteInTime(_delayToHide, [placement = ScreenName()] {
     AdvertisementManager::Instance().ShowInterstitial(placement);
     ScreensManager::Instance().UnBlockUi();

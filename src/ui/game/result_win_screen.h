@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@
 // both bursts have ended an interstitial may follow and the next level is made.
 //
 // A payout starts at most once per show, even when no UI blocker keeps further clicks away.
+// When the app is paused (it may be closed next) before the coins have landed, what is owed
+// is paid at once, and saved: the payout on its way, else the plain one; what the coins or a
+// later video then pay is only the rest, so no win goes unpaid and nothing is paid twice.
 class ResultWinScreen : public ScreenBase {
  public:
   void Show() override;
@@ -26,6 +30,7 @@ class ResultWinScreen : public ScreenBase {
   void CollectRewards(int multiplier);
   // One coin burst has ended; after the second the screen moves on.
   void CheckCompletedAnimation();
+  void OnApplicationPause(bool paused) override;
 
   int SpinCurrencyReward() const { return _spinCurrencyReward; }
   int KillsCurrencyReward() const { return _killsCurrencyReward; }
@@ -53,6 +58,9 @@ class ResultWinScreen : public ScreenBase {
   void OnNextClicked();
   void OnAdClicked();
   void OnVideoShown(bool success);
+  // Pays what multiplier x the run's reward still owes after what this win has paid, and saves
+  // the balance.
+  void PayUpTo(int multiplier);
 
   platform::Ref<platform::Button> _nextButton;
   platform::Ref<platform::Button> _adButton;
@@ -70,4 +78,7 @@ class ResultWinScreen : public ScreenBase {
   int _spinCurrencyReward = 0;
   int _killsCurrencyReward = 0;
   bool _isCollecting = false;  // a payout has started since the screen was shown
+  int _collectingMultiplier = 1;
+  int64_t _paid = 0;      // paid for this win so far
+  bool _payable = false;  // shown, and not yet paid in full
 };

@@ -10,13 +10,14 @@
 #include "ui/framework/screen_base.h"
 #include "ui/game/custom_currency_animate_info.h"
 #include "ui/widgets/currency_animation_spawn_info.h"
+#include "ui/widgets/i_currency_flight_screen.h"
 
 // The currency header, the universal screen shown together with the screens listed for it.
 // It shows the main currency balance, counts up to a new balance, and is the entry point for
 // flying coins into a counter and for bouncing it. Each currency is a record found by its type
 // ("Main"); a type without a record is logged, and a coin flight asked for it reports its coins
 // as landed at once so that callers waiting for them go on.
-class UniversalScreen : public ScreenBase {
+class UniversalScreen : public ScreenBase, public ICurrencyFlightScreen {
  public:
   using Callback = std::function<void()>;
 
@@ -30,7 +31,7 @@ class UniversalScreen : public ScreenBase {
   // given controller. `firstCollideCallback` runs when the first coin lands, `animationCallback`
   // when the last one does.
   void PlayCurrencyAnimation(const std::string& type, const CurrencyAnimationSpawnInfo& spawnInfo,
-                             Callback animationCallback, Callback firstCollideCallback);
+                             Callback animationCallback, Callback firstCollideCallback) override;
   void PlayCurrencyAnimation(const std::string& type, const CurrencyAnimationSpawnInfo& spawnInfo,
                              const CurrencyAnimationSettings& settings, Callback animationCallback,
                              Callback firstCollideCallback);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singletons/singleton.h"
-#include "platform/render/rect.h"
+#include "platform/math/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/widgets/safe_area_type.h"
 

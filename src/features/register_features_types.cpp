@@ -1,0 +1,34 @@
+#include "features/register_features_types.h"
+
+#include "features/chest_room/chest_room_element.h"
+#include "features/chest_room/chest_room_keys_ui.h"
+#include "features/chest_room/chest_room_manager.h"
+#include "features/chest_room/chest_room_rewarded_panel.h"
+#include "features/chest_room/chest_room_screen_base.h"
+#include "features/chest_room/chest_room_settings.h"
+#include "features/daily_rewards/base_daily_reward_screen.h"
+#include "features/daily_rewards/daily_reward_game_data_so.h"
+#include "features/daily_rewards/daily_reward_manager.h"
+#include "features/daily_rewards/daily_reward_screen_element.h"
+#include "features/wheel_of_fortune/example_wheel_screen.h"
+#include "features/wheel_of_fortune/game_wheel.h"
+#include "features/wheel_of_fortune/game_wheel_slice.h"
+#include "platform/assets/type_registry.h"
+
+void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
+  registry.RegisterAsset<DailyRewardGameDataSO>("DailyRewardGameDataSO");
+  registry.RegisterComponent<DailyRewardManager>("DailyRewardManager");
+  registry.RegisterComponent<BaseDailyRewardScreen>("BaseDailyRewardScreen");
+  registry.RegisterComponent<DailyRewardScreenElement>("DailyRewardScreenElement");
+  registry.RegisterAsset<ChestRoomSettings>("ChestRoomSettings");
+  registry.RegisterComponent<ChestRoomManager>("ChestRoomManager");
+  registry.RegisterComponent<ChestRoomElement>("ChestRoomElement");
+  registry.RegisterComponent<ChestRoomKeysUI>("ChestRoomKeysUI");
+  registry.RegisterComponent<ChestRoomRewardedPanel>("ChestRoomRewardedPanel");
+  registry.RegisterComponent<ExampleChestRoomScreen>("ExampleChestRoomScreen");
+  using namespace MonetizationFramework::WheelOfFortune;
+  registry.RegisterAsset<GameWheelConfiguration>("GameWheelConfiguration");
+  registry.RegisterComponent<GameWheelSlice>("GameWheelSlice");
+  registry.RegisterComponent<GameWheel>("GameWheel");
+  registry.RegisterComponent<ExampleWheelScreen>("ExampleWheelScreen");
+}

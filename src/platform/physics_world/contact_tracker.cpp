@@ -1,0 +1,178 @@
+#include "platform/physics_world/contact_tracker.h"
+
+#include <algorithm>
+
+#include "platform/physics_world/bullet_world.h"
+
+namespace platform {
+
+namespace {
+
+template <typename T>
+bool KeyLess(const T& x, const T& y) {
+  return x.a < y.a || (x.a == y.a && x.b < y.b);
+}
+
+btVector3 StepVelocityAt(const PhysicsWorld::Impl& world, int bodySlot, const btVector3& point) {
+  if (bodySlot < 0) return btVector3(0, 0, 0);
+  const BodySlot& body = world.bodies[uint32_t(bodySlot)];
+  return body.stepLinearVelocity + body.stepAngularVelocity.cross(point - body.stepCenterOfMass);
+}
+
+btVector3 StepVelocity(const PhysicsWorld::Impl& world, int bodySlot) {
+  return bodySlot < 0 ? btVector3(0, 0, 0) : world.bodies[uint32_t(bodySlot)].stepLinearVelocity;
+}
+
+ContactPoint ToContactPoint(const btManifoldPoint& point, bool swapped) {
+  // Bullet's normal on B points from B towards A.
+  const Vector3 normal = FromBt(point.m_normalWorldOnB);
+  const Vector3 middle = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5);
+  return {middle, swapped ? -normal : normal, float(point.getDistance())};
+}
+
+}  // namespace
+
+void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events) {
+  candidates_.clear();
+  const int manifolds = world.dispatcher.getNumManifolds();
+  for (int m = 0; m < manifolds; ++m) {
+    const btPersistentManifold* manifold = world.dispatcher.getManifoldByIndexInternal(m);
+    const int count = manifold->getNumContacts();
+    if (count == 0) continue;
+    const btCollisionObject* object0 = manifold->getBody0();
+    const btCollisionObject* object1 = manifold->getBody1();
+    auto add = [&](int slot0, int slot1, int point, bool touching) {
+      if (slot0 < 0 || slot1 < 0) return;
+      ColliderHandle a = world.ColliderHandleOf(slot0);
+      ColliderHandle b = world.ColliderHandleOf(slot1);
+      const bool swapped = b < a;
+      if (swapped) std::swap(a, b);
+      candidates_.push_back({a, b, manifold, point, int(candidates_.size()), swapped, touching});
+    };
+    if (!object0->getCollisionShape()->isCompound() &&
+        !object1->getCollisionShape()->isCompound()) {
+      // Single shapes: the whole manifold is one pair of colliders.
+      bool touching = false;
+      for (int i = 0; i < count; ++i) {
+        touching = touching || manifold->getContactPoint(i).getDistance() <= 0;
+      }
+      add(world.ColliderSlotAt(object0, -1), world.ColliderSlotAt(object1, -1), -1, touching);
+      continue;
+    }
+    for (int i = 0; i < count; ++i) {
+      const btManifoldPoint& point = manifold->getContactPoint(i);
+      add(world.ColliderSlotAt(object0, point.m_index0),
+          world.ColliderSlotAt(object1, point.m_index1), i, point.getDistance() <= 0);
+    }
+  }
+  // Grouped by pair, each group in manifold order (a full order: no buffer as a stable sort needs).
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
+    return KeyLess(x, y) || (!KeyLess(y, x) && x.order < y.order);
+  });
+
+  next_.clear();
+  for (size_t first = 0; first < candidates_.size();) {
+    const ColliderHandle a = candidates_[first].a;
+    const ColliderHandle b = candidates_[first].b;
+    size_t end = first;
+    bool touchingNow = false;
+    while (end < candidates_.size() && candidates_[end].a == a && candidates_[end].b == b) {
+      touchingNow = touchingNow || candidates_[end].touching;
+      ++end;
+    }
+    const ColliderSlot& colliderA = world.colliders[a.index];
+    const ColliderSlot& colliderB = world.colliders[b.index];
+    const int trigger = colliderA.trigger ? 1 : (colliderB.trigger ? 2 : 0);
+    const bool was = WasTouching(a, b, trigger);
+    if (touchingNow || was) {
+      next_.push_back({a, b, trigger});
+      if (!was && trigger != 0) {
+        bool aIsTrigger = trigger == 1;
+        events.triggerEnters.push_back(
+            {aIsTrigger ? a : b, aIsTrigger ? b : a,
+             world.BodyHandleOf(aIsTrigger ? colliderA.body : colliderB.body),
+             world.BodyHandleOf(aIsTrigger ? colliderB.body : colliderA.body)});
+      } else if (!was) {
+        ContactEvent event;
+        event.colliderA = a;
+        event.colliderB = b;
+        event.bodyA = world.BodyHandleOf(colliderA.body);
+        event.bodyB = world.BodyHandleOf(colliderB.body);
+        FillPoints(first, end, event);
+        btVector3 at = ToBt(event.points[0].point);
+        event.relativeVelocity = FromBt(StepVelocityAt(world, colliderA.body, at) -
+                                        StepVelocityAt(world, colliderB.body, at));
+        events.contactEnters.push_back(event);
+      }
+    }
+    first = end;
+  }
+
+  for (const Pair& pair : touching_) {
+    auto found = std::lower_bound(next_.begin(), next_.end(), pair, KeyLess<Pair>);
+    if (found != next_.end() && found->a == pair.a && found->b == pair.b &&
+        found->trigger == pair.trigger) {
+      continue;
+    }
+    const ColliderSlot& colliderA = world.colliders[pair.a.index];
+    const ColliderSlot& colliderB = world.colliders[pair.b.index];
+    if (pair.trigger != 0) {
+      bool aIsTrigger = pair.trigger == 1;
+      events.triggerExits.push_back(
+          {aIsTrigger ? pair.a : pair.b, aIsTrigger ? pair.b : pair.a,
+           world.BodyHandleOf(aIsTrigger ? colliderA.body : colliderB.body),
+           world.BodyHandleOf(aIsTrigger ? colliderB.body : colliderA.body)});
+    } else {
+      ContactEvent event;
+      event.colliderA = pair.a;
+      event.colliderB = pair.b;
+      event.bodyA = world.BodyHandleOf(colliderA.body);
+      event.bodyB = world.BodyHandleOf(colliderB.body);
+      event.relativeVelocity =
+          FromBt(StepVelocity(world, colliderA.body) - StepVelocity(world, colliderB.body));
+      events.contactExits.push_back(event);
+    }
+  }
+  touching_.swap(next_);
+}
+
+void ContactTracker::FillPoints(size_t first, size_t end, ContactEvent& event) {
+  points_.clear();
+  for (size_t c = first; c < end; ++c) {
+    const Candidate& candidate = candidates_[c];
+    if (candidate.point >= 0) {
+      points_.push_back(
+          ToContactPoint(candidate.manifold->getContactPoint(candidate.point), candidate.swapped));
+      continue;
+    }
+    for (int i = 0; i < candidate.manifold->getNumContacts(); ++i) {
+      points_.push_back(ToContactPoint(candidate.manifold->getContactPoint(i), candidate.swapped));
+    }
+  }
+  // Deepest points first; the deepest one gives the impact velocity.
+  std::stable_sort(
+      points_.begin(), points_.end(),
+      [](const ContactPoint& x, const ContactPoint& y) { return x.separation < y.separation; });
+  event.pointCount = int(std::min(points_.size(), event.points.size()));
+  for (int i = 0; i < event.pointCount; ++i) event.points[size_t(i)] = points_[size_t(i)];
+}
+
+void ContactTracker::Forget(ColliderHandle collider) {
+  std::erase_if(touching_,
+                [&](const Pair& pair) { return pair.a == collider || pair.b == collider; });
+}
+
+void ContactTracker::Partners(ColliderHandle collider, std::vector<ColliderHandle>& out) const {
+  for (const Pair& pair : touching_) {
+    if (pair.a == collider) out.push_back(pair.b);
+    if (pair.b == collider) out.push_back(pair.a);
+  }
+}
+
+bool ContactTracker::WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const {
+  Pair key{a, b, trigger};
+  auto found = std::lower_bound(touching_.begin(), touching_.end(), key, KeyLess<Pair>);
+  return found != touching_.end() && found->a == a && found->b == b && found->trigger == trigger;
+}
+
+}  // namespace platform

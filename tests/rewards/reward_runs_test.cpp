@@ -1,0 +1,93 @@
+// The rewards hub played through the game binary, headless, with its saves read back from disk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/skate_process.h"
+#include "support/test_save_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RewardRunsTest : public ::testing::Test {
+ protected:
+  static std::string Replay(const std::string& name) {
+    return std::string(SKATE_SOURCE_DIR) + "/tests/replays/" + name;
+  }
+  SkateOutcome Run(const std::string& arguments) {
+    SkateOutcome run = RunSkate(folder.path / "run", "",
+                                "--headless --quiet --save-dir " + folder.path.string() + " " + arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return run;
+  }
+  // A value the game saved, as the save file holds it.
+  nlohmann::json Saved(const std::string& file, const std::string& key) const {
+    const std::string text = ReadWholeFile(folder.path / "saves" / file);
+    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    if (!data.is_object() || !data["values"].contains(key)) return nullptr;
+    return data["values"][key]["value"];
+  }
+  nlohmann::json Coins() const { return Saved("\u0421urrenciesData.es3", "CURRENCY_MAIN"); }
+
+  TestSaveFolder folder;
+};
+
+TEST_F(RewardRunsTest, DayOneIsClaimedFromTheHubAndADayLaterDayTwo) {
+  const std::string claim = "--screen MonetizationUiScreen --frames 240 --input " +
+                            Replay("rewards-daily-claim.txt");
+  Run(claim + " --now 2027-01-05T10:00:00");
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(Saved("DailyRewardPlayerData.es3", "NEXT_TO_RECEIVE_INDEX"), 1);
+  Run(claim + " --now 2027-01-05T20:00:00");  // the same day: nothing to claim
+  EXPECT_EQ(Coins(), 10);
+  Run(claim + " --now 2027-01-06T09:00:00");
+  EXPECT_EQ(Coins(), 35);
+  EXPECT_EQ(Saved("DailyRewardPlayerData.es3", "NEXT_TO_RECEIVE_INDEX"), 2);
+}
+
+TEST_F(RewardRunsTest, TheChestRoomIsPlayedWithBothRefillsAndThePrizeIsWornAfterARestart) {
+  Run("--screen ExampleChestRoomScreen --frames 1080 --print-events --input " +
+      Replay("rewards-chest-room.txt"));
+  const std::string events = ReadWholeFile(folder.path / "run" / "stdout.txt");
+  size_t watched = 0;
+  std::istringstream lines(events);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\"Rewarded\"") != std::string::npos &&
+        line.find("\"watched\"") != std::string::npos) {
+      ++watched;
+    }
+  }
+  EXPECT_EQ(watched, 2u) << "two rewarded ads for the two refills";
+  // The prize (the GOLD skin, not owned yet) is in the third tier, so it was won and worn.
+  EXPECT_EQ(Saved("SaveFile.es3", "default_used_skins_key"), "SkinGold");
+  ASSERT_TRUE(Coins().is_number_integer());
+  EXPECT_GT(Coins().get<int>(), 0);
+  // A later start keeps the skin.
+  Run("--frames 10");
+  EXPECT_EQ(Saved("SaveFile.es3", "default_used_skins_key"), "SkinGold");
+  EXPECT_EQ(Saved("SaveFile.es3", "default_purchased_skins_key"),
+            (nlohmann::json{"SkinClassic", "SkinGold"}));
+}
+
+TEST_F(RewardRunsTest, AWheelSpinPaysOneOfItsSlices) {
+  Run("--screen ExampleWheelScreen --frames 600 --input " + Replay("rewards-wheel-spin.txt"));
+  const nlohmann::json coins = Coins();
+  ASSERT_TRUE(coins.is_number_integer());
+  const int amounts[] = {25, 50, 100, 250, 1000};
+  EXPECT_NE(std::find(std::begin(amounts), std::end(amounts), coins.get<int>()), std::end(amounts))
+      << coins;
+}
+
+TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {
+  SkateOutcome run = RunSkate(folder.path / "run", "",
+                              "--headless --frames 5 --save-dir " + folder.path.string() +
+                                  " --screen NoSuchScreen");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("Can't find screen NoSuchScreen"), std::string::npos) << run.err;
+}
+
+}  // namespace
