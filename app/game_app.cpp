@@ -66,7 +66,7 @@ int RunGame(const RunOptions& options) {
     std::vector<std::string> problems;
     replay = PointerReplay::Load(*options.inputFile, problems);
     for (const std::string& problem : problems) {
-      Log::Warning("replay " + *options.inputFile + ": " + problem + " (skipped)");
+      Log::Warning("replay " + problem + " (skipped)");
     }
   }
   // The command line wins over the replay file's level line.

@@ -9,6 +9,7 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libfreetype-dev fonts-dejavu-core
   libcurl4-openssl-dev python3
   libgl-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

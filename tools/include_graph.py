@@ -31,7 +31,7 @@ LAYERS = [
 # Levels inside platform/, lowest first. A platform folder may include its own level and those
 # below; between folders of one level only the core may include each other both ways.
 PLATFORM_LEVELS = [
-    ("values", ["math", "log"]),
+    ("values", ["math", "log", "json"]),
     ("core", ["engine", "scene", "routine", "events"]),
     ("services", ["assets", "tween", "physics_world", "audio", "network", "storage", "input",
                   "haptics", "analytics", "screen", "calendar", "locale"]),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
+
 namespace platform {
 class AudioSource;
 }
@@ -24,7 +26,7 @@ struct PlaybackSettings {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("_volume", &PlaybackSettings::_volume);
+    f.Field("_volume", &PlaybackSettings::_volume, platform::FieldRange::Between(0, 1));
     f.Field("_loop", &PlaybackSettings::_loop);
   }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/object.h"
 
@@ -17,8 +18,8 @@ struct DamageInfo {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("Damage", &DamageInfo::Damage)
-        .Field("Force", &DamageInfo::Force)
+    f.Field("Damage", &DamageInfo::Damage, platform::FieldRange::AtLeast(0))
+        .Field("Force", &DamageInfo::Force, platform::FieldRange::Between(0, 100000))
         .Field("Direction", &DamageInfo::Direction)
         .Field("Body", &DamageInfo::Body);
   }

@@ -2,6 +2,7 @@
 
 #include "characters/damage_info.h"
 #include "characters/i_character_controller.h"
+#include "platform/assets/field_builder.h"
 #include "platform/events/event.h"
 #include "platform/scene/component.h"
 
@@ -28,7 +29,7 @@ class HealthComponent : public platform::Component, public ICharacterController 
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("_startHealth", &HealthComponent::_startHealth);
+    f.Field("_startHealth", &HealthComponent::_startHealth, platform::FieldRange::AtLeast(1));
   }
 
  private:

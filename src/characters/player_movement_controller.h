@@ -7,6 +7,7 @@
 #include "characters/character_parameter.h"
 #include "characters/i_character_controller.h"
 #include "characters/state_moving.h"
+#include "platform/assets/field_builder.h"
 #include "platform/events/event.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/component.h"
@@ -105,10 +106,13 @@ class PlayerMovementController : public platform::Component, public ICharacterCo
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("_startForceMove", &PlayerMovementController::_startForceMove)
-        .Field("_startForceJump", &PlayerMovementController::_startForceJump)
+    f.Field("_startForceMove", &PlayerMovementController::_startForceMove,
+            platform::FieldRange::Between(0, 1000))
+        .Field("_startForceJump", &PlayerMovementController::_startForceJump,
+               platform::FieldRange::Between(0, 1000))
         .Field("_startSpeedRotation", &PlayerMovementController::_startSpeedRotation)
-        .Field("_startSideSpeed", &PlayerMovementController::_startSideSpeed)
+        .Field("_startSideSpeed", &PlayerMovementController::_startSideSpeed,
+               platform::FieldRange::Between(0, 1000))
         .Field("_startSideLimit", &PlayerMovementController::_startSideLimit)
         .Field("_player", &PlayerMovementController::_player)
         .Field("_yRotationNode", &PlayerMovementController::_yRotationNode)

@@ -5,6 +5,7 @@
 
 #include "game/level_trigger.h"
 #include "game/time_change_info.h"
+#include "platform/assets/field_builder.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -75,12 +76,15 @@ class AttackTrigger : public LevelTrigger {
     f.Field("_triggerEnemies", &AttackTrigger::_triggerEnemies)
         .Field("_timeChangeInfo", &AttackTrigger::_timeChangeInfo)
         .Field("_cameraType", &AttackTrigger::_cameraType)
-        .Field("_bulletsCount", &AttackTrigger::_bulletsCount)
-        .Field("_timeToFinishAttack", &AttackTrigger::_timeToFinishAttack)
-        .Field("_lockedPlayerMoveTime", &AttackTrigger::_lockedPlayerMoveTime)
+        .Field("_bulletsCount", &AttackTrigger::_bulletsCount, platform::FieldRange::AtLeast(0))
+        .Field("_timeToFinishAttack", &AttackTrigger::_timeToFinishAttack,
+               platform::FieldRange::Between(0, 3600))
+        .Field("_lockedPlayerMoveTime", &AttackTrigger::_lockedPlayerMoveTime,
+               platform::FieldRange::Between(0, 3600))
         .Field("_cameraLookTarget", &AttackTrigger::_cameraLookTarget)
         .Field("_tutorialTrigger", &AttackTrigger::_tutorialTrigger)
-        .Field("_delayToEnemyAutoFire", &AttackTrigger::_delayToEnemyAutoFire);
+        .Field("_delayToEnemyAutoFire", &AttackTrigger::_delayToEnemyAutoFire,
+               platform::FieldRange::Between(0, 3600));
   }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/damage_info.h"
+#include "platform/assets/field_builder.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -27,9 +28,10 @@ class BulletBase : public platform::Component {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("_speed", &BulletBase::_speed)
+    f.Field("_speed", &BulletBase::_speed, platform::FieldRange::Between(0, 10000))
         .Field("_damageInfo", &BulletBase::_damageInfo)
-        .Field("_raycastDistance", &BulletBase::_raycastDistance);
+        .Field("_raycastDistance", &BulletBase::_raycastDistance,
+               platform::FieldRange::Between(0, 10000));
   }
 
  protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/damage_info.h"
+#include "platform/assets/field_builder.h"
 #include "platform/scene/component.h"
 
 class EffectSpawner;
@@ -19,7 +20,8 @@ class ExplosionObject : public platform::Component {
     f.Field("_explosionEffects", &ExplosionObject::_explosionEffects)
         .Field("_destroyObjectDelay", &ExplosionObject::_destroyObjectDelay)
         .Field("_destroySoundName", &ExplosionObject::_destroySoundName)
-        .Field("_blastRadius", &ExplosionObject::_blastRadius)
+        .Field("_blastRadius", &ExplosionObject::_blastRadius,
+               platform::FieldRange::Between(0, 10000))
         .Field("_blastDamage", &ExplosionObject::_blastDamage);
   }
 

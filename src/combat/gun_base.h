@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/field_builder.h"
 #include "platform/events/event.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"
@@ -66,8 +67,8 @@ class GunBase : public platform::Component {
   template <class F>
   static void Reflect(F& f) {
     f.Field("_bulletTemplate", &GunBase::_bulletTemplate)
-        .Field("_reloadTime", &GunBase::_reloadTime)
-        .Field("_startBulletsCount", &GunBase::_startBulletsCount)
+        .Field("_reloadTime", &GunBase::_reloadTime, platform::FieldRange::Between(0, 3600))
+        .Field("_startBulletsCount", &GunBase::_startBulletsCount, platform::FieldRange::AtLeast(0))
         .Field("_gunShotInfos", &GunBase::_gunShotInfos)
         .Field("_shotSound", &GunBase::_shotSound);
   }

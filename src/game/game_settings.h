@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/asset.h"
+#include "platform/assets/field_builder.h"
 
 // What an air spin and a kill are worth in the main currency.
 class GameSettings : public platform::Asset {
@@ -10,8 +11,10 @@ class GameSettings : public platform::Asset {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("_mainCurrencyPerSpin", &GameSettings::_mainCurrencyPerSpin)
-        .Field("_mainCurrencyPerKill", &GameSettings::_mainCurrencyPerKill);
+    f.Field("_mainCurrencyPerSpin", &GameSettings::_mainCurrencyPerSpin,
+            platform::FieldRange::AtLeast(0))
+        .Field("_mainCurrencyPerKill", &GameSettings::_mainCurrencyPerKill,
+               platform::FieldRange::AtLeast(0));
   }
 
  private:

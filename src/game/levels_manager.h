@@ -5,6 +5,7 @@
 #include "audio/playback_settings.h"
 #include "core/singletons/singleton_component.h"
 #include "game/levels_settings.h"
+#include "platform/assets/field_builder.h"
 #include "platform/scene/object.h"
 
 class LevelBase;
@@ -31,8 +32,10 @@ class LevelsManager : public SingletonComponent<LevelsManager> {
   template <class F>
   static void Reflect(F& f) {
     f.Field("_currentLevelsSettings", &LevelsManager::_currentLevelsSettings)
-        .Field("_showWinScreenDelay", &LevelsManager::_showWinScreenDelay)
-        .Field("_showLoseScreenDelay", &LevelsManager::_showLoseScreenDelay)
+        .Field("_showWinScreenDelay", &LevelsManager::_showWinScreenDelay,
+               platform::FieldRange::Between(0, 3600))
+        .Field("_showLoseScreenDelay", &LevelsManager::_showLoseScreenDelay,
+               platform::FieldRange::Between(0, 3600))
         .Field("_mainAudioName", &LevelsManager::_mainAudioName)
         .Field("_musicSettings", &LevelsManager::_musicSettings);
   }

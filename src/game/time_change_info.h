@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
+
 // A target time scale and the real-time seconds of the blend to it.
 struct TimeChangeInfo {
   float TimeScale = 1.0f;
@@ -7,7 +9,8 @@ struct TimeChangeInfo {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("TimeScale", &TimeChangeInfo::TimeScale)
-        .Field("SwitchDuration", &TimeChangeInfo::SwitchDuration);
+    f.Field("TimeScale", &TimeChangeInfo::TimeScale, platform::FieldRange::Between(0, 100))
+        .Field("SwitchDuration", &TimeChangeInfo::SwitchDuration,
+               platform::FieldRange::Between(0, 3600));
   }
 };

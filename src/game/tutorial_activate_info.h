@@ -2,6 +2,7 @@
 
 #include "game/tutorial_control_type.h"
 #include "game/tutorial_type.h"
+#include "platform/assets/field_builder.h"
 
 // A tutorial hint request.
 struct TutorialActivateInfo {
@@ -13,7 +14,7 @@ struct TutorialActivateInfo {
   template <class F>
   static void Reflect(F& f) {
     f.Field("TutorialType", &TutorialActivateInfo::TutorialType)
-        .Field("TimeScale", &TutorialActivateInfo::TimeScale)
+        .Field("TimeScale", &TutorialActivateInfo::TimeScale, platform::FieldRange::Between(0, 100))
         .Field("ShouldBlockTouches", &TutorialActivateInfo::ShouldBlockTouches)
         .Field("ControlType", &TutorialActivateInfo::ControlType);
   }

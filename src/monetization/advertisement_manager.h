@@ -8,6 +8,7 @@
 #include "core/timers/unscaled_timer.h"
 #include "monetization/ad_type.h"
 #include "monetization/advertisement_implemantation_base.h"
+#include "platform/assets/field_builder.h"
 
 // The one door through which the game shows ads: rewarded videos, interstitials and the
 // banner. It hides the network behind an adapter (a DummyAdvertisement unless one is installed
@@ -68,7 +69,8 @@ class AdvertisementManager : public SingletonComponent<AdvertisementManager> {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("timeBetweenAds", &AdvertisementManager::timeBetweenAds);
+    f.Field("timeBetweenAds", &AdvertisementManager::timeBetweenAds,
+            platform::FieldRange::AtLeast(0));
   }
 
  protected:

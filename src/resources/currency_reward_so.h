@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
 #include "resources/customizable_reward_so.h"
 #include "resources/i_has_amount.h"
 
@@ -16,7 +17,7 @@ class CurrencyRewardSO : public CustomizableRewardSO<H, int>, public IHasAmount 
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("amountToAdd", &CurrencyRewardSO::amountToAdd);
+    f.Field("amountToAdd", &CurrencyRewardSO::amountToAdd, platform::FieldRange::AtLeast(0));
   }
 };
 

@@ -131,3 +131,58 @@ TEST_F(JsonLinesSinkTest, WithoutAFileEventsAreTakenAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file stays under its cap by sealing full files, and no event is lost or reordered: the
+// sealed files (oldest first) and the current one hold every line once, in order, until an
+// uploader acknowledges a sealed file.
+TEST_F(JsonLinesSinkTest, FullFilesAreSealedInOrderAndKeptUntilAcknowledged) {
+  constexpr uintmax_t kCap = 1000;
+  JsonLinesAnalyticsSink sink(file, kCap);
+  std::vector<std::string> sent;
+  for (int batch = 0; batch < 40; ++batch) {
+    std::vector<AnalyticsEvent> events;
+    for (int i = 0; i <= batch % 3; ++i) {
+      events.push_back({"e" + std::to_string(sent.size()), {{"n", int64_t(batch)}}, 0});
+      sent.push_back(JsonLinesAnalyticsSink::FormatLine(events.back()));
+    }
+    ASSERT_TRUE(sink.Send(events));
+  }
+  // A batch bigger than the cap gets a file of its own.
+  std::vector<AnalyticsEvent> big;
+  for (int i = 0; i < 40; ++i) {
+    big.push_back({"big" + std::to_string(i), {}, 0});
+    sent.push_back(JsonLinesAnalyticsSink::FormatLine(big.back()));
+  }
+  ASSERT_TRUE(sink.Send(big));
+
+  std::vector<std::filesystem::path> sealed = JsonLinesAnalyticsSink::SealedFiles(file);
+  ASSERT_GE(sealed.size(), 3u);
+  std::vector<std::string> stored;
+  for (size_t i = 0; i < sealed.size(); ++i) {
+    EXPECT_EQ(sealed[i].filename().string(), "events.jsonl." + std::to_string(i + 1));
+    EXPECT_LE(std::filesystem::file_size(sealed[i]), kCap);
+    for (const std::string& line : Lines(sealed[i])) stored.push_back(line);
+  }
+  EXPECT_GT(std::filesystem::file_size(file), kCap);
+  for (const std::string& line : Lines(file)) stored.push_back(line);
+  EXPECT_EQ(stored, sent);
+
+  // Acknowledged files go; numbering goes on after the highest.
+  EXPECT_TRUE(JsonLinesAnalyticsSink::Acknowledge(file, sealed[0]));
+  EXPECT_FALSE(std::filesystem::exists(sealed[0]));
+  ASSERT_TRUE(sink.Send(std::vector<AnalyticsEvent>{{"after", {}, 0}}));
+  EXPECT_EQ(JsonLinesAnalyticsSink::SealedFiles(file).back().filename().string(),
+            "events.jsonl." + std::to_string(sealed.size() + 1));
+  {
+    Log::SetStderrEnabled(false);
+    LogCapture log;
+    EXPECT_FALSE(JsonLinesAnalyticsSink::Acknowledge(file, file));
+    EXPECT_TRUE(log.ContainsError("is not a sealed analytics file"));
+    Log::SetStderrEnabled(true);
+  }
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace

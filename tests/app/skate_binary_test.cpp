@@ -155,6 +155,27 @@ TEST_F(SkateBinary, ValidateListsEachProblemAndFailsOnlyWhenThereIsOne) {
   EXPECT_NE(second.find("size"), std::string::npos) << second;
 }
 
+TEST_F(SkateBinary, ValidateReportsNumbersOutsideTheirRange) {
+  WriteScene();
+  Write(Assets() / "Settings" / "Odd.json",
+        R"({"type": "GameSettings", "fields": {"_mainCurrencyPerSpin": -10}})");
+  Write(Assets() / "Prefabs" / "Odd.json", R"({"name": "Odd", "components": [
+      {"type": "HealthComponent", "fields": {"_startHealth": -1}},
+      {"type": "DirectionalBullet", "fields": {"_speed": 1e30}},
+      {"type": "AutoTargetingGun", "fields": {"_startBulletsCount": -5}}]})");
+  Outcome run = Skate("--validate --assets " + Assets().string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "Prefabs/Odd.json: Odd: HealthComponent._startHealth: value -1 is outside its range: "
+            "it must be at least 1\n"
+            "Prefabs/Odd.json: Odd: DirectionalBullet._speed: value 1e+30 is outside its range: "
+            "it must be between 0 and 10000\n"
+            "Prefabs/Odd.json: Odd: AutoTargetingGun._startBulletsCount: value -5 is outside its "
+            "range: it must be at least 0\n"
+            "Settings/Odd.json: GameSettings: _mainCurrencyPerSpin: value -10 is outside its "
+            "range: it must be at least 0\n");
+}
+
 TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
   Write(File("a-file.txt"), "not a folder");
   struct Case {
@@ -190,7 +211,10 @@ TEST_F(SkateBinary, AMalformedReplayLineIsSkippedWithAWarningUnlessQuiet) {
                                 File("replay.txt").string();
   Outcome run = Skate(arguments);
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("warning: replay " + File("replay.txt").string() +
+                         ": line 2: expected '<seconds> down|up <x> <y>' (skipped)\n"),
+            std::string::npos)
+      << run.err;
   Outcome quiet = Skate(arguments + " --quiet");
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_EQ(quiet.err, "");

@@ -6,6 +6,7 @@
 #include "asset_test_support.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/math/random.h"
+#include "support/deep_json.h"
 
 using namespace platform;
 
@@ -166,6 +167,46 @@ TEST_F(LoadErrorsTest, ValuesOfTheWrongKindAnywhereAreReportedNotCrashed) {
     AssetLoader::LoadTemplateFile("Prefabs/Garbage");
     AssetLoader::LoadAssetFile("Prefabs/Garbage");
   }
+}
+
+// Nesting that would overflow the stack of every recursive pass is refused at parse, with its
+// place; values shown in messages are cut without writing them out whole.
+TEST_F(LoadErrorsTest, DeepNestingIsRefusedAndHugeValuesAreCutInMessages) {
+  Write("Prefabs/Deep", "{\"children\": " + DeeplyNestedJson(100000) + "}");
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Deep"), nullptr);
+  EXPECT_TRUE(log.ContainsError("Prefabs/Deep.json: nesting deeper than 256 levels at line 1, "
+                                "column 269"));
+  log.Clear();
+
+  std::string huge = "[";
+  for (int i = 0; i < 1'000'000; ++i) huge += "7,";
+  huge += "\"" + std::string(1000, 'x') + "\"]";
+  Write("Prefabs/Huge", R"({"components": [{"type": "Marker", "fields": {"value": )" + huge +
+                            R"(}}, {"type": "Marker", "fields": {"value": {"k": )" +
+                            DeeplyNestedJson(240, "\"" + std::string(100, 'y') + "\"") +
+                            "}}}]}");
+  ASSERT_NE(Resources::LoadTemplate("Prefabs/Huge"), nullptr);
+  ASSERT_EQ(log.Count(LogLevel::Error), 2);
+  for (const LogEntry& entry : log.Entries()) EXPECT_LT(entry.message.size(), 200u);
+  EXPECT_TRUE(log.ContainsError("got array [7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7..."));
+  EXPECT_TRUE(log.ContainsError("got object {\"k\":" + std::string(35, '[') + "..."));
+}
+
+TEST_F(LoadErrorsTest, ProblemsBeyondTheFirstFiftyAreCountedNotListed) {
+  nlohmann::json fields = nlohmann::json::object();
+  for (int i = 0; i < 1000; ++i) fields["unknown" + std::to_string(i)] = i;
+  nlohmann::json data = {{"components", {{{"type", "Marker"}, {"fields", fields}}}}};
+  Write("Prefabs/Noisy", data.dump());
+  {
+    LoadContext ctx("Prefabs/Noisy.json");
+    Scene scratch(false);
+    AssetLoader::ReadTemplate("Prefabs/Noisy", data, scratch, ctx);
+    EXPECT_EQ(ctx.ProblemCount(), 1000u);
+    ASSERT_EQ(ctx.Problems().size(), 51u);
+    EXPECT_EQ(ctx.Problems().back(), "Prefabs/Noisy.json: 950 more problems");
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 51);
+  EXPECT_TRUE(log.ContainsError("Prefabs/Noisy.json: 950 more problems not shown"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/preferences_store.h"
 #include "platform/storage/save_library.h"
+#include "support/deep_json.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -42,6 +43,14 @@ std::vector<Damage> Damages(const std::string& good) {
       {"another program's JSON", R"({"coins": 5})"},
       {"entry without a type", R"({"format":"skate-values","version":1,"values":{"coins":5}})"},
       {"newer version", R"({"format":"skate-values","version":2,"values":{}})"},
+      // One flipped bit in a type tag, a whole number written with a fraction.
+      {"unknown type", R"({"format":"skate-values","version":1,"values":{
+        "coins":{"type":"hnt","value":5000}}})"},
+      {"int with a fraction", R"({"format":"skate-values","version":1,"values":{
+        "coins":{"type":"int","value":5000.0}}})"},
+      // Deep enough to overflow the stack of a recursive writer.
+      {"nested too deep", R"({"format":"skate-values","version":1,"values":{
+        "coins":{"type":"record","value":)" + DeeplyNestedJson(100000) + "}}}"},
   };
 }
 
@@ -76,6 +85,48 @@ TEST_F(DamagedFileTest, DamagedFileFallsBackToThePreviousGoodCopy) {
   EXPECT_TRUE(log.ContainsError("is damaged"));
   EXPECT_TRUE(log.ContainsWarning("read its previous copy"));
   EXPECT_TRUE(std::filesystem::exists(folder / (kFile + ".corrupt-1")));
+}
+
+TEST_F(DamagedFileTest, KeyThatDoesNotDecodeIsNeverOverwrittenByItsDefault) {
+  // The balance is saved twice, so the backup holds 4000; then one bit of the type tag flips.
+  {
+    SaveLibrary library(folder.Path());
+    library.Save("coins", 4000, kFile);
+    library.Save("coins", 5000, kFile);
+  }
+  std::string good = ReadBytes(folder / kFile);
+  std::string damaged = good;
+  damaged.replace(damaged.find("\"int\""), 5, "\"hnt\"");
+  WriteBytes(folder / kFile, damaged);
+  {
+    SaveLibrary library(folder.Path());
+    EXPECT_EQ(library.Load("coins", 0, kFile), 4000);
+    EXPECT_TRUE(library.Save("coins", 4100, kFile));
+    EXPECT_TRUE(library.Save("coins", 4200, kFile));
+  }
+  EXPECT_TRUE(log.ContainsError("the entry of key 'coins' has the unknown type 'hnt'"));
+  EXPECT_EQ(ReadBytes(folder / (kFile + ".corrupt-1")), damaged);
+}
+
+TEST_F(DamagedFileTest, WithoutABackupTheReadableKeysOfADamagedFileAreKept) {
+  std::string damaged = R"({"format":"skate-values","version":1,"values":{
+    "coins":{"type":"int","value":5000.0},"level":{"type":"int","value":12}}})";
+  WriteBytes(folder / kFile, damaged);
+  SaveLibrary library(folder.Path());
+  EXPECT_EQ(library.Load("level", 0, kFile), 12);
+  EXPECT_EQ(library.Load("coins", -1, kFile), -1);
+  EXPECT_TRUE(log.ContainsError("'coins' holds a value that is not a valid int"));
+  EXPECT_EQ(ReadBytes(folder / (kFile + ".corrupt-1")), damaged);
+}
+
+TEST_F(DamagedFileTest, ValuesTooDeepToReadBackAreRefused) {
+  SaveLibrary library(folder.Path());
+  nlohmann::json deep = nlohmann::json::parse(DeeplyNestedJson(TypedValueFile::kMaxValueDepth));
+  EXPECT_TRUE(library.Save("ok", deep, kFile));
+  nlohmann::json deeper = nlohmann::json::array({deep});
+  EXPECT_FALSE(library.Save("deeper", deeper, kFile));
+  EXPECT_TRUE(log.ContainsError("nests deeper than"));
+  EXPECT_EQ(SaveLibrary(folder.Path()).Load("ok", nlohmann::json(), kFile), deep);
 }
 
 TEST_F(DamagedFileTest, DamagedBackupIsAlsoKeptAsideAndDefaultsAreRead) {

@@ -61,13 +61,13 @@ TEST_F(PreferencesStoreTest, DeleteKeyAndDeleteAllForgetValues) {
   EXPECT_FALSE(PreferencesStore(File()).HasKey("b"));
 }
 
-TEST_F(PreferencesStoreTest, AnotherTypeReadsAsTheDefaultWithAWarning) {
+TEST_F(PreferencesStoreTest, AnotherTypeReadsAsTheDefaultWithAnError) {
   Log::SetStderrEnabled(false);
   LogCapture log;
   PreferencesStore prefs(File());
   prefs.SetString("LoseStreakCounter", "three");
   EXPECT_EQ(prefs.GetInt("LoseStreakCounter", 4), 4);
-  EXPECT_TRUE(log.ContainsWarning("'LoseStreakCounter' holds string, not int"));
+  EXPECT_TRUE(log.ContainsError("'LoseStreakCounter' holds string, not int"));
   Log::SetStderrEnabled(true);
 }
 

@@ -101,32 +101,37 @@ TEST_F(SaveLibraryTest, CyrillicFileNameIsKeptExactlyAndDiffersFromTheLatinOne) 
   EXPECT_FALSE(library.FileExists("CurrenciesData.es3"));
 }
 
-TEST_F(SaveLibraryTest, ReadingAnotherTypeGivesTheDefaultWithAWarning) {
+TEST_F(SaveLibraryTest, ReadingAnotherTypeGivesTheDefaultAndKeepsACopy) {
   SaveLibrary library(folder.Path());
   library.Save("flag", true);
   EXPECT_EQ(library.Load("flag", 5), 5);
-  EXPECT_TRUE(log.ContainsWarning("'flag' holds bool, not int"));
+  EXPECT_TRUE(log.ContainsError("'flag' holds bool, not int"));
+  std::string kept = ReadBytes(folder / (std::string(SaveLibrary::kDefaultFile) + ".corrupt-1"));
+  EXPECT_NE(kept.find("\"flag\""), std::string::npos);
   EXPECT_EQ(library.Load("flag", std::string("x")), "x");
   EXPECT_TRUE(library.Load("flag", false));  // the stored value is untouched
 }
 
 TEST_F(SaveLibraryTest, UnreadableValuesInAHandEditedFileGiveTheDefault) {
-  WriteBytes(folder / SaveLibrary::kDefaultFile, R"({"format":"skate-values","version":1,"values":{
+  std::string edited = R"({"format":"skate-values","version":1,"values":{
     "big": {"type":"int","value":4294967296},
     "date": {"type":"datetime","value":"2024-02-30T00:00:00"},
     "list": {"type":"string_list","value":["a", 3]},
     "map": {"type":"map","value":{"red":{"getType":"one"}}},
-    "ok": {"type":"int","value":3}}})");
+    "ok": {"type":"int","value":3}}})";
+  WriteBytes(folder / SaveLibrary::kDefaultFile, edited);
   SaveLibrary library(folder.Path());
   EXPECT_EQ(library.Load("big", -1), -1);
   EXPECT_EQ(library.Load("date", DateTime::Min()), DateTime::Min());
   EXPECT_TRUE(library.Load("list", std::vector<std::string>{}).empty());
   EXPECT_TRUE(library.Load("map", std::map<std::string, SkinProgress>{}).empty());
   EXPECT_EQ(library.Load("ok", 0), 3);
-  for (const char* key : {"'big'", "'date'", "'list'", "'map'"}) {
-    EXPECT_TRUE(log.ContainsWarning(key)) << key;
-  }
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_TRUE(log.ContainsError("'big' holds a value that is not a valid int"));
+  EXPECT_TRUE(log.ContainsError("'map' holds an unreadable map value"));
+  // The file as edited is kept whole, the map (readable only by its record type) with it.
+  std::string file = std::string(SaveLibrary::kDefaultFile);
+  EXPECT_EQ(ReadBytes(folder / (file + ".corrupt-1")), edited);
+  EXPECT_TRUE(log.ContainsError("kept as '" + (folder / file).string() + ".corrupt-1'"));
 }
 
 TEST_F(SaveLibraryTest, SetStaysInMemoryUntilFlushWritesItAtOnce) {

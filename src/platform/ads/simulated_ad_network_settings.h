@@ -6,6 +6,7 @@
 #include "platform/ads/ad_types.h"
 #include "platform/assets/asset.h"
 #include "platform/assets/enum_names.h"
+#include "platform/assets/field_builder.h"
 
 namespace platform {
 
@@ -112,10 +113,12 @@ class SimulatedAdNetworkSettings : public Asset {
     f.Field("initializationSeconds", &SimulatedAdNetworkSettings::initializationSeconds)
         .Field("minLoadSeconds", &SimulatedAdNetworkSettings::minLoadSeconds)
         .Field("maxLoadSeconds", &SimulatedAdNetworkSettings::maxLoadSeconds)
-        .Field("fillRate", &SimulatedAdNetworkSettings::fillRate)
+        .Field("fillRate", &SimulatedAdNetworkSettings::fillRate, FieldRange::Between(0, 1))
         .Field("interstitialSeconds", &SimulatedAdNetworkSettings::interstitialSeconds)
-        .Field("rewardedSeconds", &SimulatedAdNetworkSettings::rewardedSeconds)
-        .Field("interstitialCloseSeconds", &SimulatedAdNetworkSettings::interstitialCloseSeconds)
+        .Field("rewardedSeconds", &SimulatedAdNetworkSettings::rewardedSeconds,
+               FieldRange::Between(0, 3600))
+        .Field("interstitialCloseSeconds", &SimulatedAdNetworkSettings::interstitialCloseSeconds,
+               FieldRange::Between(0, 3600))
         .Field("rewardOrder", &SimulatedAdNetworkSettings::rewardOrder)
         .Field("autoClose", &SimulatedAdNetworkSettings::autoClose)
         .Field("adUnits", &SimulatedAdNetworkSettings::adUnits)

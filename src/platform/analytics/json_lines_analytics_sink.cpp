@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -60,10 +61,66 @@ const char* TypeName(AnalyticsValueType type) {
   return "";
 }
 
+// The number n of a sealed file "<file>.<n>", or 0 for any other name.
+uint64_t SealedNumber(const std::filesystem::path& file, const std::filesystem::path& candidate) {
+  std::string prefix = file.filename().string() + ".";
+  std::string name = candidate.filename().string();
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  uint64_t n = 0;
+  const char* begin = name.data() + prefix.size();
+  const char* end = name.data() + name.size();
+  auto [ptr, error] = std::from_chars(begin, end, n);
+  if (error != std::errc() || ptr != end || *begin == '0') return 0;
+  return n;
+}
+
 }  // namespace
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file)
-    : file_(std::move(file)) {}
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, uintmax_t maxFileBytes)
+    : file_(std::move(file)), maxFileBytes_(maxFileBytes) {}
+
+std::vector<std::filesystem::path> JsonLinesAnalyticsSink::SealedFiles(
+    const std::filesystem::path& file) {
+  std::vector<std::pair<uint64_t, std::filesystem::path>> numbered;
+  std::error_code error;
+  std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (uint64_t n = SealedNumber(file, it->path())) numbered.emplace_back(n, it->path());
+  }
+  std::sort(numbered.begin(), numbered.end());
+  std::vector<std::filesystem::path> sealed;
+  for (auto& [n, path] : numbered) sealed.push_back(std::move(path));
+  return sealed;
+}
+
+bool JsonLinesAnalyticsSink::Acknowledge(const std::filesystem::path& file,
+                                         const std::filesystem::path& sealed) {
+  if (sealed.parent_path() != file.parent_path() || SealedNumber(file, sealed) == 0) {
+    Log::Error("'" + sealed.string() + "' is not a sealed analytics file of '" + file.string() +
+               "'; not deleted");
+    return false;
+  }
+  if (unlink(sealed.c_str()) != 0 && errno != ENOENT) {
+    Log::Error("cannot delete the sent analytics file '" + sealed.string() +
+               "': " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool JsonLinesAnalyticsSink::Seal() {
+  std::vector<std::filesystem::path> sealed = SealedFiles(file_);
+  uint64_t next = sealed.empty() ? 1 : SealedNumber(file_, sealed.back()) + 1;
+  std::filesystem::path target = file_;
+  target += "." + std::to_string(next);
+  if (rename(file_.c_str(), target.c_str()) != 0) {
+    Log::Error("cannot seal the analytics file '" + file_.string() + "' as '" + target.string() +
+               "': " + std::strerror(errno));
+    return false;
+  }
+  return SyncFolder(file_.has_parent_path() ? file_.parent_path() : ".");
+}
 
 std::string JsonLinesAnalyticsSink::FormatLine(const AnalyticsEvent& event) {
   Json parameters = Json::array();
@@ -87,6 +144,9 @@ bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   if (error) return fail("cannot create its folder: " + error.message());
+  // A file that cannot be sealed keeps growing rather than losing events.
+  uintmax_t size = std::filesystem::file_size(file_, error);
+  if (!error && size > 0 && size + lines.size() > maxFileBytes_) Seal();
   int fd = open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return fail(std::strerror(errno));
   struct stat info;

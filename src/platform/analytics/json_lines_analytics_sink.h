@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/analytics/analytics_backend.h"
 
@@ -21,17 +23,36 @@ namespace platform {
 // Each flush is appended with one write and fsynced; a failed append is cut back off, so the
 // file never holds part of a batch that is sent again. A line left torn by a crash stays on
 // its own line: the next append starts on a new line.
+//
+// The files are the queue of events not yet uploaded. The file grows to at most `maxFileBytes`
+// (a single batch larger than that gets a file of its own): a batch that would pass it first
+// seals the file, renaming it "<file>.<n>" with n one more than the highest sealed so far, and
+// starts a new one. Sealed files are never deleted here: an uploader reads them oldest first
+// (SealedFiles()) and deletes each once its events are delivered (Acknowledge()).
 class JsonLinesAnalyticsSink : public IAnalyticsBackend {
  public:
-  explicit JsonLinesAnalyticsSink(std::filesystem::path file);
+  static constexpr uintmax_t kDefaultMaxFileBytes = 256 * 1024;
+
+  explicit JsonLinesAnalyticsSink(std::filesystem::path file,
+                                  uintmax_t maxFileBytes = kDefaultMaxFileBytes);
 
   bool Send(std::span<const AnalyticsEvent> events) override;
+
+  // The sealed files of `file`, oldest first.
+  static std::vector<std::filesystem::path> SealedFiles(const std::filesystem::path& file);
+  // Deletes a sealed file whose events were delivered; false (logged) when it is not one of
+  // `file`'s sealed files or cannot be deleted.
+  static bool Acknowledge(const std::filesystem::path& file, const std::filesystem::path& sealed);
 
   // The line written for one event, without the newline.
   static std::string FormatLine(const AnalyticsEvent& event);
 
  private:
+  // Renames the current file to the next sealed name; false (logged) on failure.
+  bool Seal();
+
   std::filesystem::path file_;
+  uintmax_t maxFileBytes_;
 };
 
 }  // namespace platform

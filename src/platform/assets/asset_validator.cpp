@@ -37,19 +37,22 @@ void ValidateFile(const std::filesystem::path& root, const std::string& path, Sc
                   std::vector<std::string>& problems) {
   LoadContext ctx(path + ".json", /*logProblems=*/false);
   std::optional<nlohmann::json> data = ReadJsonFile(root / (path + ".json"), ctx);
-  if (data) {
-    if (data->is_array()) {
-      SceneLoader::Read(*data, scratch, ctx);
-    } else if (data->is_object() && data->contains("type")) {
-      AssetLoader::ReadAsset(path, *data, ctx);
-    } else {
-      AssetLoader::ReadTemplate(path, *data, scratch, ctx);
-    }
-  }
+  if (data) ReadData(path, *data, scratch, ctx);
   problems.insert(problems.end(), ctx.Problems().begin(), ctx.Problems().end());
 }
 
 }  // namespace
+
+void ReadData(const std::string& path, const nlohmann::json& data, Scene& scratch,
+              LoadContext& ctx) {
+  if (data.is_array()) {
+    SceneLoader::Read(data, scratch, ctx);
+  } else if (data.is_object() && data.contains("type")) {
+    AssetLoader::ReadAsset(path, data, ctx);
+  } else {
+    AssetLoader::ReadTemplate(path, data, scratch, ctx);
+  }
+}
 
 std::vector<std::string> ValidateAll(const std::filesystem::path& root) {
   std::filesystem::path previousRoot = Resources::Root();

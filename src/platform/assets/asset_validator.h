@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "platform/assets/load_context.h"
+#include "platform/scene/scene.h"
 
 namespace platform::AssetValidator {
 
@@ -12,5 +16,10 @@ namespace platform::AssetValidator {
 // settings asset, any other object a template. Uses `root` as the resources root and forgets
 // what it loaded (before and after), so call it before the game loads anything.
 std::vector<std::string> ValidateAll(const std::filesystem::path& root);
+
+// Reads the parsed data file `path` as ValidateAll does (a scene, settings asset or template)
+// into `scratch`; problems go to `ctx`.
+void ReadData(const std::string& path, const nlohmann::json& data, Scene& scratch,
+              LoadContext& ctx);
 
 }  // namespace platform::AssetValidator

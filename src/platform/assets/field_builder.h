@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -10,13 +11,32 @@
 
 namespace platform {
 
+// The values a numeric field may hold, both ends included. A value outside is reported (naming
+// file, object and field) and not stored: the field keeps the value it had.
+struct FieldRange {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+
+  static constexpr FieldRange AtLeast(double min) {
+    return {min, std::numeric_limits<double>::infinity()};
+  }
+  static constexpr FieldRange Between(double min, double max) { return {min, max}; }
+  // False for NaN.
+  bool Contains(double value) const { return value >= min && value <= max; }
+};
+
+// Reports that `j` lies outside `range`; returns false.
+bool ReportOutsideRange(const nlohmann::json& j, const FieldRange& range, LoadContext& ctx);
+
 // Collects the designer fields of T: a type lists them in a static member
 //
 //   static void Reflect(platform::FieldBuilder<MyComp>& f) {
 //     f.Field("_speed", &MyComp::_speed).Field("_target", &MyComp::_target);
 //   }
 //
-// (or `template <class F> static void Reflect(F& f)`). Being a member, Reflect reaches private
+// (or `template <class F> static void Reflect(F& f)`); a number with a meaningful range names
+// it, as in `.Field("_speed", &MyComp::_speed, FieldRange::AtLeast(0))`. Being a member, Reflect
+// reaches private
 // fields. Components, settings assets and plain records embedded in them use the same form;
 // StructFieldBuilder is the name used for records.
 template <class T>
@@ -41,6 +61,26 @@ class FieldBuilder {
         FieldCodec<M>::Remap(owner.*member, remap);
       };
     }
+    entries_.push_back(std::move(entry));
+    return *this;
+  }
+
+  // A number that must lie within `range`.
+  template <class C, class M>
+  requires(std::is_base_of_v<C, T>&& std::is_arithmetic_v<M> &&
+           !std::is_same_v<M, bool>) FieldBuilder& Field(std::string name, M C::*member,
+                                                         FieldRange range) {
+    Entry entry;
+    entry.name = std::move(name);
+    entry.load = [member, range](T& owner, const nlohmann::json& j, LoadContext& ctx) {
+      M value = owner.*member;
+      if (!FieldCodec<M>::Load(value, j, ctx)) return;
+      if (!range.Contains(static_cast<double>(value))) {
+        ReportOutsideRange(j, range, ctx);
+        return;
+      }
+      owner.*member = value;
+    };
     entries_.push_back(std::move(entry));
     return *this;
   }
@@ -112,22 +152,23 @@ const std::vector<typename FieldBuilder<S>::Entry>& StructFields() {
 template <class T, class Entries>
 bool LoadFields(T& owner, const Entries& fields, const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_object()) return ctx.WrongType("an object of fields", j);
-  size_t problemsBefore = ctx.Problems().size();
+  size_t problemsBefore = ctx.ProblemCount();
   for (const auto& [key, value] : j.items()) {
     auto scope = ctx.Field(key);
-    const auto* field = [&]() -> const typename Entries::value_type* {
-      for (const auto& f : fields) {
-        if (f.name == key) return &f;
+    const typename Entries::value_type* field = nullptr;
+    for (const auto& f : fields) {
+      if (f.name == key) {
+        field = &f;
+        break;
       }
-      return nullptr;
-    }();
+    }
     if (!field) {
       ctx.Error("unknown field");
       continue;
     }
     field->load(owner, value, ctx);
   }
-  return ctx.Problems().size() == problemsBefore;
+  return ctx.ProblemCount() == problemsBefore;
 }
 
 // Plain records with a Reflect of their own, read from a JSON object of their fields.

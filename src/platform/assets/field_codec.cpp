@@ -1,11 +1,29 @@
 #include "platform/assets/field_codec.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/assets/asset_path.h"
+#include "platform/assets/field_builder.h"
 #include "platform/assets/resources.h"
 
 namespace platform {
+
+bool ReportOutsideRange(const nlohmann::json& j, const FieldRange& range, LoadContext& ctx) {
+  auto number = [](double v) {
+    bool whole = v == std::floor(v) && std::fabs(v) < 1e15;
+    return whole ? std::to_string(static_cast<long long>(v)) : nlohmann::json(v).dump();
+  };
+  std::string allowed;
+  if (std::isinf(range.max)) {
+    allowed = "at least " + number(range.min);
+  } else if (std::isinf(range.min)) {
+    allowed = "at most " + number(range.max);
+  } else {
+    allowed = "between " + number(range.min) + " and " + number(range.max);
+  }
+  return ctx.Error("value " + j.dump() + " is outside its range: it must be " + allowed);
+}
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/json/json_nesting.h"
 #include "platform/log/printable.h"
 
 namespace platform {
@@ -43,7 +44,15 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, Lo
     ctx.Error("can't read the file");
     return std::nullopt;
   }
-  std::string text = buffer.str();
+  return ParseJsonText(buffer.str(), ctx);
+}
+
+std::optional<nlohmann::json> ParseJsonText(const std::string& text, LoadContext& ctx) {
+  if (auto deep = JsonNestingTooDeepAt(text)) {
+    ctx.Error("nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
+              Position(text, *deep));
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {

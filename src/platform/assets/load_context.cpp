@@ -8,10 +8,46 @@ namespace platform {
 
 namespace {
 
-// A short form of a value for messages: long values are cut.
+// A short form of a value for messages, cut after `max` characters. Only the part shown is
+// written out, so a huge or deeply nested value costs no more than a small one.
+void AppendExcerpt(const nlohmann::json& value, size_t max, std::string& out) {
+  if (out.size() > max) return;
+  if (value.is_array()) {
+    out += '[';
+    bool first = true;
+    for (const nlohmann::json& item : value) {
+      if (out.size() > max) return;
+      if (!first) out += ',';
+      first = false;
+      AppendExcerpt(item, max, out);
+    }
+    out += ']';
+  } else if (value.is_object()) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, item] : value.items()) {
+      if (out.size() > max) return;
+      if (!first) out += ',';
+      first = false;
+      out += nlohmann::json(key.substr(0, max)).dump(-1, ' ', false,
+                                                     nlohmann::json::error_handler_t::replace);
+      out += ':';
+      AppendExcerpt(item, max, out);
+    }
+    out += '}';
+  } else if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    out += nlohmann::json(text.substr(0, max))
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } else {
+    out += value.dump();
+  }
+}
+
 std::string Excerpt(const nlohmann::json& value) {
   constexpr size_t kMax = 40;
-  std::string text = value.dump();
+  std::string text;
+  AppendExcerpt(value, kMax, text);
   if (text.size() > kMax) text = text.substr(0, kMax) + "...";
   return text;
 }
@@ -45,7 +81,25 @@ LoadContext::Scope LoadContext::Key(std::string_view key) {
   return Scope(*this, Bracketed(key));
 }
 
+LoadContext::~LoadContext() {
+  if (logProblems_ && problemCount_ > kMaxProblemLines) {
+    Log::Error(file_ + ": " + std::to_string(problemCount_ - kMaxProblemLines) +
+               " more problems not shown");
+  }
+}
+
 bool LoadContext::Error(std::string_view message) {
+  ++problemCount_;
+  if (problemCount_ > kMaxProblemLines) {
+    std::string summary =
+        file_ + ": " + std::to_string(problemCount_ - kMaxProblemLines) + " more problems";
+    if (problems_.size() > kMaxProblemLines) {
+      problems_.back() = std::move(summary);
+    } else {
+      problems_.push_back(std::move(summary));
+    }
+    return false;
+  }
   std::string line = file_;
   if (!objectPath_.empty()) line += ": " + objectPath_;
   if (!fieldPath_.empty()) line += ": " + FieldPath();

@@ -20,13 +20,21 @@ class LoadContext {
   // `file` names the file in messages ("Prefabs/Bullet.json"). With `logProblems` each problem
   // is also logged as an error; the validator collects them without logging.
   explicit LoadContext(std::string file, bool logProblems = true);
+  ~LoadContext();
+  LoadContext(const LoadContext&) = delete;
+  LoadContext& operator=(const LoadContext&) = delete;
 
   // Reports a problem at the current object and field. Always returns false, so a codec can
   // write `return ctx.Error(...)`.
   bool Error(std::string_view message);
   // Reports that `value` is not of the expected kind ("a number", "a list of 3 numbers").
   bool WrongType(std::string_view expected, const nlohmann::json& value);
+  // The first kMaxProblemLines problems, then one line counting the rest; each is logged up to
+  // that count, and the rest are counted in one error when the context ends.
   const std::vector<std::string>& Problems() const { return problems_; }
+  // Every problem reported, those not listed included.
+  size_t ProblemCount() const { return problemCount_; }
+  static constexpr size_t kMaxProblemLines = 50;
 
   const std::string& File() const { return file_; }
   // Path of the object being read ("Level1/Track/Rail"); a settings asset's type name.
@@ -84,6 +92,7 @@ class LoadContext {
   std::string objectPath_;
   std::vector<std::string> fieldPath_;
   std::vector<std::string> problems_;
+  size_t problemCount_ = 0;
   std::unordered_map<int64_t, Object*> locals_;
 };
 

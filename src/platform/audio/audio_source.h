@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/field_builder.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_clip_field_codec.h"
 #include "platform/audio/audio_mixer_asset.h"
@@ -60,7 +61,7 @@ class AudioSource : public Component {
   template <class F>
   static void Reflect(F& f) {
     f.Field("clip", &AudioSource::clip_);
-    f.Field("volume", &AudioSource::volume_);
+    f.Field("volume", &AudioSource::volume_, FieldRange::Between(0, 1));
     f.Field("loop", &AudioSource::loop_);
     f.Field("pitch", &AudioSource::pitch_);
     f.Field("playOnAwake", &AudioSource::playOnAwake_);

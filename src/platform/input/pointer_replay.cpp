@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/engine/start_options.h"
@@ -10,6 +11,11 @@
 namespace platform {
 
 namespace {
+
+// Positions are kept as floats: a finite double beyond their range would become infinite.
+bool FitsFloat(double v) {
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
 
 // A word of the file as a message may show it: at most 20 characters, made printable.
 std::string Shown(const std::string& word) {
@@ -21,6 +27,16 @@ std::string Shown(const std::string& word) {
 
 PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::string>& errors) {
   PointerReplay replay;
+  size_t reported = 0;
+  size_t unreported = 0;
+  auto report = [&](std::string problem) {
+    if (reported < kMaxReportedProblems) {
+      errors.push_back(std::move(problem));
+      ++reported;
+    } else {
+      ++unreported;
+    }
+  };
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -37,8 +53,8 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
         if (in >> level && level >= 0 && level <= StartOptions::kMaxLevelOverride) {
           replay.level = level;
         } else {
-          errors.push_back("line 1: level must be a whole number from 0 to " +
-                           std::to_string(StartOptions::kMaxLevelOverride));
+          report("line 1: level must be a whole number from 0 to " +
+                 std::to_string(StartOptions::kMaxLevelOverride));
         }
       }
       continue;
@@ -49,22 +65,23 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
     std::istringstream timeText(first);
     std::string rest;
     if (!(timeText >> time) || (timeText >> rest) || !std::isfinite(time) || time < 0.0) {
-      errors.push_back("line " + std::to_string(number) + ": bad time '" + Shown(first) + "'");
+      report("line " + std::to_string(number) + ": bad time '" + Shown(first) + "'");
       continue;
     }
-    if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !std::isfinite(x) ||
-        !std::isfinite(y)) {
-      errors.push_back("line " + std::to_string(number) + ": expected '<seconds> down|up <x> <y>'");
+    if (!(in >> action >> x >> y) || (action != "down" && action != "up") || !FitsFloat(x) ||
+        !FitsFloat(y)) {
+      report("line " + std::to_string(number) + ": expected '<seconds> down|up <x> <y>'");
       continue;
     }
     if (time < lastTime) {
-      errors.push_back("line " + std::to_string(number) + ": time goes backwards");
+      report("line " + std::to_string(number) + ": time goes backwards");
       continue;
     }
     lastTime = time;
     replay.events.push_back({time, action == "down" ? PointerAction::Down : PointerAction::Up,
                              Vector2(static_cast<float>(x), static_cast<float>(y))});
   }
+  if (unreported > 0) errors.push_back(std::to_string(unreported) + " more malformed lines");
   return replay;
 }
 

@@ -23,6 +23,9 @@ struct PointerReplay {
   std::vector<ReplayedPointerEvent> events;  // in file order, times not decreasing
   std::optional<int> level;
 
+  // Malformed lines reported one by one; those past it are counted in one last problem.
+  static constexpr size_t kMaxReportedProblems = 20;
+
   // Parses `text`; a malformed line is reported in `errors` ("line 3: ...") and skipped.
   static PointerReplay Parse(const std::string& text, std::vector<std::string>& errors);
   // Reads and parses a file; a missing file is one error.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
 #include "platform/physics/collider.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ class CapsuleCollider : public Collider {
   static void Reflect(F& f) {
     f.template Inherit<Collider>();
     f.Field("center", &CapsuleCollider::center_);
-    f.Field("radius", &CapsuleCollider::radius_);
+    f.Field("radius", &CapsuleCollider::radius_, FieldRange::Between(0, 1e6));
     f.Field("height", &CapsuleCollider::height_);
     f.Field("direction", &CapsuleCollider::direction_);
   }

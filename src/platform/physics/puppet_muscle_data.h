@@ -41,7 +41,7 @@ struct PuppetMuscleData {
     f.Field("radius", &PuppetMuscleData::radius);
     f.Field("cylinderHeight", &PuppetMuscleData::cylinderHeight);
     f.Field("direction", &PuppetMuscleData::direction);
-    f.Field("mass", &PuppetMuscleData::mass);
+    f.Field("mass", &PuppetMuscleData::mass, FieldRange::Between(0, 1e9));
     f.Field("position", &PuppetMuscleData::position);
     f.Field("rotation", &PuppetMuscleData::rotation);
     f.Field("parent", &PuppetMuscleData::parent);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/assets/field_builder.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/physics_field_codecs.h"
@@ -87,7 +88,7 @@ class Rigidbody : public Component {
 
   template <class F>
   static void Reflect(F& f) {
-    f.Field("mass", &Rigidbody::mass_);
+    f.Field("mass", &Rigidbody::mass_, FieldRange::Between(0, 1e9));
     f.Field("isKinematic", &Rigidbody::isKinematic_);
     f.Field("useGravity", &Rigidbody::useGravity_);
     f.Field("linearDamping", &Rigidbody::linearDamping_);

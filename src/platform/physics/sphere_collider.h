@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
 #include "platform/physics/collider.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ class SphereCollider : public Collider {
   static void Reflect(F& f) {
     f.template Inherit<Collider>();
     f.Field("center", &SphereCollider::center_);
-    f.Field("radius", &SphereCollider::radius_);
+    f.Field("radius", &SphereCollider::radius_, FieldRange::Between(0, 1e6));
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/json/json_nesting.h"
 #include "platform/log/log.h"
 #include "platform/storage/posix_file.h"
 
@@ -51,8 +52,8 @@ std::string Trouble(const ReadResult& result) {
   return (result.unreadable ? " cannot be read (" : " is damaged (") + result.problem + ")";
 }
 
-ReadResult Damaged(std::string problem) {
-  return {ReadResult::State::Damaged, {}, std::move(problem)};
+ReadResult Damaged(std::string problem, nlohmann::json parsed = {}) {
+  return {ReadResult::State::Damaged, std::move(parsed), std::move(problem)};
 }
 
 // Strips nlohmann's "[json.exception.parse_error.101] " prefix.
@@ -104,27 +105,38 @@ ReadResult ReadDocument(const fs::path& path, const DurableFile::Validator& vali
   }
   close(fd);
   if (bytes.empty()) return Damaged("it is empty");
+  if (JsonNestingTooDeepAt(bytes)) {
+    return Damaged("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+  }
   ReadResult result{ReadResult::State::Usable, {}, {}};
   try {
     result.document = nlohmann::json::parse(bytes);
   } catch (const nlohmann::json::exception& e) {
     return Damaged("not valid JSON: " + ParseProblem(e));
   }
-  if (auto problem = validate(result.document)) return Damaged(*problem);
+  // A document that parses but fails validation is kept, for salvaging.
+  if (auto problem = validate(result.document)) return Damaged(*problem, std::move(result.document));
   return result;
+}
+
+fs::path FreeAsideName(const fs::path& path) {
+  for (int n = 1; n < 10000; ++n) {
+    fs::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
+    if (!PathExists(aside)) return aside;
+  }
+  return {};
 }
 
 // Renames a damaged file to the first free "<name>.corrupt-<n>". Returns the new path, or an
 // empty path when it could not be moved.
 fs::path KeepAside(const fs::path& path) {
-  for (int n = 1; n < 10000; ++n) {
-    fs::path aside = WithSuffix(path, ".corrupt-" + std::to_string(n));
-    if (PathExists(aside)) continue;
-    if (rename(path.c_str(), aside.c_str()) == 0) return aside;
-    Log::Error("cannot keep the damaged save file " + Quote(path) + " aside: " + Reason());
+  fs::path aside = FreeAsideName(path);
+  if (aside.empty()) {
+    Log::Error("cannot keep the damaged save file " + Quote(path) + " aside: no free name");
     return {};
   }
-  Log::Error("cannot keep the damaged save file " + Quote(path) + " aside: no free name");
+  if (rename(path.c_str(), aside.c_str()) == 0) return aside;
+  Log::Error("cannot keep the damaged save file " + Quote(path) + " aside: " + Reason());
   return {};
 }
 
@@ -150,37 +162,63 @@ fs::path DurableFile::BackupPath() const {
   return WithSuffix(path_, ".bak");
 }
 
-std::optional<nlohmann::json> DurableFile::Read(const Validator& validate) {
+std::optional<nlohmann::json> DurableFile::Read(const Validator& validate,
+                                                const Salvager& salvage) {
   ReadResult main = ReadDocument(path_, validate);
   if (main.state == ReadResult::State::Usable) return std::move(main.document);
+  salvagedFrom_.clear();
+  fs::path mainAside, backupAside;
   if (main.state == ReadResult::State::Damaged) {
-    fs::path aside = writesDisabled_ ? fs::path() : KeepAside(path_);
+    fs::path aside = mainAside = writesDisabled_ ? fs::path() : KeepAside(path_);
     damagedInPlace_ = aside.empty();
     Log::Error("save file " + Quote(path_) + Trouble(main) +
                (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)));
   }
   fs::path backupPath = BackupPath();
   ReadResult backup = ReadDocument(backupPath, validate);
-  switch (backup.state) {
-    case ReadResult::State::Usable:
-      Log::Warning("save file " + Quote(path_) +
-                   (main.state == ReadResult::State::Missing ? " was left half-replaced" : "") +
-                   ": read its previous copy " + Quote(backupPath));
-      return std::move(backup.document);
-    case ReadResult::State::Damaged: {
-      fs::path aside = writesDisabled_ ? fs::path() : KeepAside(backupPath);
-      Log::Error("save file " + Quote(backupPath) + Trouble(backup) +
-                 (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)) +
-                 "; reading defaults");
-      return std::nullopt;
-    }
-    case ReadResult::State::Missing:
-      if (main.state == ReadResult::State::Damaged) {
-        Log::Error("save file " + Quote(path_) + " has no previous copy; reading defaults");
-      }
-      return std::nullopt;
+  if (backup.state == ReadResult::State::Usable) {
+    Log::Warning("save file " + Quote(path_) +
+                 (main.state == ReadResult::State::Missing ? " was left half-replaced" : "") +
+                 ": read its previous copy " + Quote(backupPath));
+    return std::move(backup.document);
   }
+  if (backup.state == ReadResult::State::Damaged) {
+    fs::path aside = backupAside = writesDisabled_ ? fs::path() : KeepAside(backupPath);
+    Log::Error("save file " + Quote(backupPath) + Trouble(backup) +
+               (aside.empty() ? std::string() : "; kept aside as " + Quote(aside)));
+  }
+  if (main.state == ReadResult::State::Missing && backup.state == ReadResult::State::Missing) {
+    return std::nullopt;
+  }
+  // The newer copy first: what can be read of it is closer to the last state.
+  for (auto [damaged, aside] : {std::pair{&main, &mainAside}, std::pair{&backup, &backupAside}}) {
+    if (damaged->state == ReadResult::State::Damaged && salvage && !damaged->document.is_null() &&
+        salvage(damaged->document)) {
+      Log::Error("save file " + Quote(path_) + ": read the values of the damaged copy that " +
+                 "could be read; the others read as defaults");
+      salvagedFrom_ = *aside;
+      return std::move(damaged->document);
+    }
+  }
+  Log::Error("save file " + Quote(path_) +
+             (backup.state == ReadResult::State::Missing ? " has no previous copy" : "") +
+             "; reading defaults");
   return std::nullopt;
+}
+
+fs::path DurableFile::KeepCopyAside() {
+  if (!salvagedFrom_.empty()) return salvagedFrom_;
+  // Values read from the backup (the file itself damaged or half-replaced) are in the backup.
+  fs::path source = PathExists(path_) ? path_ : BackupPath();
+  fs::path aside = FreeAsideName(path_);
+  std::error_code error;
+  if (aside.empty() || !fs::copy_file(source, aside, error)) {
+    Log::Error("cannot keep a copy of the save file " + Quote(path_) + ": " +
+               (aside.empty() ? std::string("no free name") : error.message()));
+    return {};
+  }
+  SyncFolder(FolderOf(path_));
+  return aside;
 }
 
 bool DurableFile::Write(std::string_view bytes) {
@@ -274,6 +312,7 @@ bool DurableFile::Remove() {
     }
   }
   damagedInPlace_ = false;
+  salvagedFrom_.clear();
   if (PathExists(FolderOf(path_))) ok = SyncFolder(FolderOf(path_)) && ok;
   return ok;
 }

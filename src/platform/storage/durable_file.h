@@ -44,9 +44,19 @@ class DurableFile {
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path BackupPath() const;
 
+  // Drops the unusable parts of a damaged document in place; true when what is left is usable.
+  using Salvager = std::function<bool(nlohmann::json&)>;
+
   // The document of the file, else of its backup; std::nullopt when neither exists or holds a
   // usable document (damage is logged as an error, a fallback to the backup as a warning).
-  std::optional<nlohmann::json> Read(const Validator& validate);
+  // With `salvage`, a damaged file that parses and has no usable backup yields what `salvage`
+  // keeps of it (the file itself is still kept aside whole).
+  std::optional<nlohmann::json> Read(const Validator& validate, const Salvager& salvage = {});
+  // Copies the file as it is on disk (its backup when only that is there) to the first free
+  // "<name>.corrupt-<n>", for a file that reads but holds a value its reader cannot use; the
+  // path of the copy, or an empty path (with an error) when it could not be made. After a
+  // salvaging read, the damaged copy read from is already aside: its path is returned.
+  std::filesystem::path KeepCopyAside();
   // Replaces the file with `bytes` as described above; false (with an error logged) when any
   // step failed, in which case the previous file is still in place and a later write starts
   // again from scratch.
@@ -68,6 +78,8 @@ class DurableFile {
   // Set when a damaged file could not be renamed aside: writing would overwrite it.
   bool damagedInPlace_ = false;
   bool writesDisabled_ = false;
+  // The damaged copy kept aside that the last Read() salvaged its document from.
+  std::filesystem::path salvagedFrom_;
 };
 
 }  // namespace platform

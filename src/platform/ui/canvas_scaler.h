@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/enum_names.h"
+#include "platform/assets/field_builder.h"
 #include "platform/math/vector2.h"
 #include "platform/scene/component.h"
 
@@ -44,7 +45,7 @@ class CanvasScaler final : public Component {
   static void Reflect(F& f) {
     f.Field("referenceResolution", &CanvasScaler::referenceResolution_)
         .Field("screenMatchMode", &CanvasScaler::matchMode_)
-        .Field("matchWidthOrHeight", &CanvasScaler::match_);
+        .Field("matchWidthOrHeight", &CanvasScaler::match_, FieldRange::Between(0, 1));
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/field_builder.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ class Image final : public Graphic {
         .Field("raycastTarget", &Image::raycastTarget_)
         .Field("type", &Image::type_)
         .Field("fillMethod", &Image::fillMethod_)
-        .Field("fillAmount", &Image::fillAmount_)
+        .Field("fillAmount", &Image::fillAmount_, FieldRange::Between(0, 1))
         .Field("fillOrigin", &Image::fillOrigin_)
         .Field("fillClockwise", &Image::fillClockwise_)
         .Field("preserveAspect", &Image::preserveAspect_);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/field_builder.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -47,8 +48,10 @@ class ResultWinScreen : public ScreenBase {
         .Field("_killCountText", &ResultWinScreen::_killCountText)
         .Field("_countTextFormat", &ResultWinScreen::_countTextFormat)
         .Field("_rewardCurrencyTextFormat", &ResultWinScreen::_rewardCurrencyTextFormat)
-        .Field("_delayToHide", &ResultWinScreen::_delayToHide)
-        .Field("_adRewardMultiplier", &ResultWinScreen::_adRewardMultiplier);
+        .Field("_delayToHide", &ResultWinScreen::_delayToHide,
+               platform::FieldRange::Between(0, 3600))
+        .Field("_adRewardMultiplier", &ResultWinScreen::_adRewardMultiplier,
+               platform::FieldRange::AtLeast(0));
   }
 
  private:
