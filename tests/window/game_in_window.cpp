@@ -8,8 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/skate_process.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,7 +54,7 @@ GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::pat
         "SDL's offscreen driver instead\n");
     command += "SDL_VIDEODRIVER=offscreen ";
   }
-  command += SkateCommand();
+  command += std::string(SKATE_EMULATOR) + " " + Quoted(std::string(SKATE_BINARY_DIR) + "/skate");
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   const fs::path err = workDir / "stderr.txt";
   command += " > /dev/null 2> " + Quoted(err.string()) + " < /dev/null";
