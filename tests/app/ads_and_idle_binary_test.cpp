@@ -129,10 +129,10 @@ TEST_F(AdsAndIdleRun, TheHubOpensTheIdleCardsWhereACardIsBought) {
     platform::SaveLibrary library(Saves());
     ASSERT_TRUE(library.Save("CURRENCY_MAIN", 100, kCurrencies));
   }
-  // The hub's first button (top left), then the page's income card (left).
+  // The hub's fourth button (second row, right), then the page's income card (left).
   SkateOutcome run = Run("--frames 240 --screen MonetizationUiScreen --input " +
                          Replay("hub.txt",
-                                "1.50 down 300 1445\n1.60 up 300 1445\n"
+                                "1.50 down 780 1259\n1.60 up 780 1259\n"
                                 "3.00 down 210 760\n3.10 up 210 760\n")
                              .string());
   ASSERT_EQ(run.exitCode, 0) << run.err;

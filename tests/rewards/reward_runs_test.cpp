@@ -50,7 +50,7 @@ TEST_F(RewardRunsTest, DayOneIsClaimedFromTheHubAndADayLaterDayTwo) {
 }
 
 TEST_F(RewardRunsTest, TheChestRoomIsPlayedWithBothRefillsAndThePrizeIsWornAfterARestart) {
-  Run("--screen ExampleChestRoomScreen --frames 1080 --print-events --input " +
+  Run("--screen ExampleChestRoomScreen --frames 2500 --print-events --input " +
       Replay("rewards-chest-room.txt"));
   const std::string events = ReadWholeFile(folder.path / "run" / "stdout.txt");
   size_t watched = 0;

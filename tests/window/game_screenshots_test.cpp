@@ -210,15 +210,18 @@ class GameScreenshots : public ::testing::Test {
 
   // A save of a player with `coins` whose income card is at level 1 since 10:00, or never
   // bought; the run starts at 13:00 with the arguments returned.
+  // The run's own --save-dir (given after Shoot's fresh one) names the folder of that save.
   std::vector<std::string> SavedPlayer(int coins, bool incomeCard) {
-    platform::SaveLibrary library(work_ / "save" / "saves");
+    const fs::path folder = work_ / "player";
+    fs::remove_all(folder);
+    platform::SaveLibrary library(folder / "saves");
     EXPECT_TRUE(library.Save("CURRENCY_MAIN", coins, "\u0421urrenciesData.es3"));
     if (incomeCard) {
       EXPECT_TRUE(library.Save("idle_level_Moneys", 1, "IdleData.es3"));
       EXPECT_TRUE(library.Save("last_receive_income_time",
                                *platform::DateTime::FromParts(2027, 1, 5, 10), "IdleData.es3"));
     }
-    return {"--now", "2027-01-05T13:00:00"};
+    return {"--save-dir", folder.string(), "--now", "2027-01-05T13:00:00"};
   }
   fs::path Taps(const std::string& name, const std::string& lines) {
     const fs::path file = work_ / name;
