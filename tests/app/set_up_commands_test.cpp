@@ -73,7 +73,7 @@ TEST(SetUpCommands, EachReadmeLineIsAScriptThatBuildsWhereTheLineSays) {
             std::string::npos);
 }
 
-// CI runs the README's lines first, as a newcomer would; its own checks (the phone targets) follow.
+// CI runs the README's lines first, as a newcomer would; any checks of its own come after them.
 TEST(SetUpCommands, CiRunsTheReadmeLinesFirstInTheirOrderThePlayRunBounded) {
   const std::vector<SetUpLine> lines = ReadmeSetUpLines();
   ASSERT_EQ(lines.size(), 2u);
