@@ -140,7 +140,9 @@ TEST_F(AdvertisementTest, RewardedShowsUnderChaosPayExactlyTheDeliveredRewardsOn
     failed += show.failed ? 1 : 0;
     EXPECT_LE(show.paidTimes, 1);
     EXPECT_EQ(show.callbackTrue, show.DeliveredReward()) << show.Order();
-    if (show.failed) EXPECT_EQ(show.paidTimes, 0);
+    if (show.failed) {
+      EXPECT_EQ(show.paidTimes, 0);
+    }
     if (show.askerGone && show.paidTimes) ++askerGonePaid;
     ++orders[show.Order()];
   }

@@ -97,7 +97,7 @@ std::vector<std::filesystem::path> JsonLinesAnalyticsSink::SealedFiles(
 bool JsonLinesAnalyticsSink::Acknowledge(const std::filesystem::path& file,
                                          const std::filesystem::path& sealed) {
   if (sealed.parent_path() != file.parent_path() || SealedNumber(file, sealed) == 0) {
-    Log::Error("'" + sealed.string() + "' is not a sealed analytics file of '" + file.string() +
+    Log::Error("'" + sealed.native() + "' is not a sealed analytics file of '" + file.native() +
                "'; not deleted");
     return false;
   }
@@ -115,7 +115,7 @@ bool JsonLinesAnalyticsSink::Seal() {
   std::filesystem::path target = file_;
   target += "." + std::to_string(next);
   if (rename(file_.c_str(), target.c_str()) != 0) {
-    Log::Error("cannot seal the analytics file '" + file_.string() + "' as '" + target.string() +
+    Log::Error("cannot seal the analytics file '" + file_.native() + "' as '" + target.native() +
                "': " + std::strerror(errno));
     return false;
   }

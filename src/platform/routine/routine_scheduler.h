@@ -62,8 +62,6 @@ class RoutineScheduler {
   TimedHeap realTimed_;
   uint64_t nextId_ = 1;
   uint64_t order_ = 0;
-  double gameTime_ = 0.0;
-  double realTime_ = 0.0;
   std::vector<uint64_t> ready_;
 };
 
