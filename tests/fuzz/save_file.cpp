@@ -15,10 +15,7 @@ struct Record {
   int getType = 0;
   int collected = 0;
 };
-void from_json(const nlohmann::json& json, Record& record) {
-  record.getType = json.value("getType", 0);
-  record.collected = json.value("collected", 0);
-}
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, getType, collected)
 
 // Reads a few keys of each type (what the game reads), which loads the file.
 void ReadKeys(SaveLibrary& library) {
