@@ -8,7 +8,7 @@ scripts/deps.sh
 . scripts/generator.sh
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-clang $(generator build-clang) \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build build-clang --parallel "$(nproc)"
+cmake --build build-clang --parallel "${SKATE_JOBS:-$(nproc)}"
 if [[ "${1:-}" == "--test" ]]; then
   shift
   cd build-clang

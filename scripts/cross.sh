@@ -29,10 +29,10 @@ build=build-$target
 cmake -S . -B "$build" $(generator "$build") -DCMAKE_TOOLCHAIN_FILE="cmake/$target.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DSKATE_BENCHMARKS=OFF -DSKATE_TESTS=$([[ $tests == on ]] && echo ON || echo OFF) >/dev/null
 if [[ $tests == off ]]; then
-  cmake --build "$build" --target skate --parallel "$(nproc)"
+  cmake --build "$build" --target skate --parallel "${SKATE_JOBS:-$(nproc)}"
   exit 0
 fi
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${SKATE_JOBS:-$(nproc)}"
 # Left out under the emulator, until mended: the two tests that signal or kill the game process
 # at chosen moments (they fail under the emulator; the cause is not known yet) and one shadow test
 # whose verdict depends on the software GL driver.

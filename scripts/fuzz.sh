@@ -24,7 +24,7 @@ scripts/deps.sh
 cmake -S . -B build-fuzz $(generator build-fuzz) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DSKATE_FUZZ=ON -DSKATE_TESTS=OFF -DSKATE_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build build-fuzz --parallel "${SKATE_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/logs
 pids=()
