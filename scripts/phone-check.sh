@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The phone targets' whole check (about half an hour; .ci/run runs its 32-bit parity part):
+# The phone targets' whole check (about half an hour; .ci/run runs its armhf-vfpv4 parity):
 # builds the game and its tests for 32-bit ARM and runs the tests under the emulator, builds the
 # game for 32-bit ARM with fused multiply-add (VFPv4) and for 64-bit ARM, then compares every
 # shipped replay on each target with the host's build/skate (scripts/parity.sh). Needs
