@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "autoplay/autoplay.h"
+#include "platform/analytics/analytics_uploader.h"
 #include "platform/assets/scene_loader.h"
 #include "platform/calendar/wall_clock.h"
 #include "platform/engine/engine.h"
@@ -22,6 +23,7 @@ void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEv
   if (!replay.empty()) engine.GetSystem<ReplayInput>().SetEvents(std::move(replay));
   platform::SceneLoader::Load("Scenes/Main");
   if (autoplayLevels) engine.GetSystem<Autoplay>().Start(*autoplayLevels);
+  engine.GetSystem<platform::AnalyticsUploader>();
 }
 
 void EndGame(platform::Engine& engine) {
