@@ -13,6 +13,9 @@
 #include "features/wheel_of_fortune/example_wheel_screen.h"
 #include "features/wheel_of_fortune/game_wheel.h"
 #include "features/wheel_of_fortune/game_wheel_slice.h"
+#include "features/progress/example_progress_controller.h"
+#include "features/progress/example_progress_screen.h"
+#include "features/progress/progress_rewards_so.h"
 #include "platform/assets/type_registry.h"
 
 void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
@@ -31,4 +34,9 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<GameWheelSlice>("GameWheelSlice");
   registry.RegisterComponent<GameWheel>("GameWheel");
   registry.RegisterComponent<ExampleWheelScreen>("ExampleWheelScreen");
+  registry.RegisterAsset<ProgressRewardsSO>("ProgressRewardsSO");
+  registry.RegisterComponent<ProgressRewardElementBase>("ProgressRewardElementBase");
+  registry.RegisterComponent<ProgressRewardElement>("ProgressRewardElement");
+  registry.RegisterComponent<ExampleProgressController>("ExampleProgressController");
+  registry.RegisterComponent<ExampleProgressScreen>("ExampleProgressScreen");
 }
