@@ -16,6 +16,13 @@
 #include "features/progress/example_progress_controller.h"
 #include "features/progress/example_progress_screen.h"
 #include "features/progress/progress_rewards_so.h"
+#include "features/reward_popups/choose_reward_panel.h"
+#include "features/reward_popups/claim_reward_button.h"
+#include "features/reward_popups/example_choose_reward_screen.h"
+#include "features/reward_popups/example_reward_ui.h"
+#include "features/reward_popups/reward_popup.h"
+#include "features/reward_popups/reward_ui_element.h"
+#include "features/reward_popups/reward_ui_settings.h"
 #include "platform/assets/type_registry.h"
 
 void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
@@ -39,4 +46,14 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<ProgressRewardElement>("ProgressRewardElement");
   registry.RegisterComponent<ExampleProgressController>("ExampleProgressController");
   registry.RegisterComponent<ExampleProgressScreen>("ExampleProgressScreen");
+  registry.RegisterAsset<RewardUiSettings>("RewardUiSettings");
+  registry.RegisterComponent<RewardUIElement>("RewardUIElement");
+  registry.RegisterComponent<ClaimRewardButton>("ClaimRewardButton");
+  registry.RegisterComponent<ChooseRewardPanelBase>("ChooseRewardPanelBase");
+  registry.RegisterComponent<ChooseRewardCurrencyPanel>("ChooseRewardCurrencyPanel");
+  registry.RegisterComponent<RewardPopupBase>("RewardPopupBase");
+  registry.RegisterComponent<RewardPopupTwoButtons>("RewardPopupTwoButtons");
+  registry.RegisterComponent<RewardPopupChooseReward>("RewardPopupChooseReward");
+  registry.RegisterComponent<ExampleRewardUi>("ExampleRewardUi");
+  registry.RegisterComponent<ExampleChooseRewardScreen>("ExampleChooseRewardScreen");
 }
