@@ -23,6 +23,8 @@
 #include "features/reward_popups/reward_popup.h"
 #include "features/reward_popups/reward_ui_element.h"
 #include "features/reward_popups/reward_ui_settings.h"
+#include "features/skin_shop/skin_shop_cell.h"
+#include "features/skin_shop/skin_shop_screen.h"
 #include "platform/assets/type_registry.h"
 
 void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
@@ -56,4 +58,6 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<RewardPopupChooseReward>("RewardPopupChooseReward");
   registry.RegisterComponent<ExampleRewardUi>("ExampleRewardUi");
   registry.RegisterComponent<ExampleChooseRewardScreen>("ExampleChooseRewardScreen");
+  registry.RegisterComponent<SkinShopCell>("SkinShopCell");
+  registry.RegisterComponent<SkinShopScreen>("SkinShopScreen");
 }
