@@ -39,7 +39,8 @@ void SkinShopCell::Initialize(RewardSO& reward) {
 std::optional<int> SkinShopCell::Price() const {
   if (!_skin || _skin->CurrentSkinState() != SkinState::Locked) return std::nullopt;
   const SkinProgressInfo way = _skin->GetInfo();
-  if (way.Type != SkinGetType::MainCurrency) return std::nullopt;
+  // A negative price (refused by the validator) is not sold: spending it would add coins.
+  if (way.Type != SkinGetType::MainCurrency || way.Value < 0) return std::nullopt;
   return way.Value;
 }
 
