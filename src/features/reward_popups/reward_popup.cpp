@@ -9,17 +9,26 @@
 
 using MonetizationFramework::Localization::LocalizedText;
 
+void RewardPopupBase::Create() {
+  PopupBase::Create();
+  if (!headerText) return;
+  auto* localized = headerText->gameObject()->GetComponent<LocalizedText>();
+  _designedHeader = localized ? localized->localizationKey : headerText->GetText();
+}
+
 void RewardPopupBase::Initialize(std::shared_ptr<ScreenBaseShowInfo> data) {
   PopupBase::Initialize(data);
   auto* info = dynamic_cast<RewardPopupShowInfo*>(data.get());
   if (!info) return;
   mainReward = info->mainReward;
-  if (info->headerText.empty() || !headerText) return;
-  // A localized header shows the given key's text; a plain one the text itself.
+  if (!headerText) return;
+  // The designed header unless the show names one (a header given to an earlier show does not
+  // stay). A localized header shows the key's text; a plain one the text itself.
+  const std::string& header = info->headerText.empty() ? _designedHeader : info->headerText;
   if (auto* localized = headerText->gameObject()->GetComponent<LocalizedText>()) {
-    localized->SetKey(info->headerText);
+    localized->SetKey(header);
   } else {
-    headerText->SetText(info->headerText);
+    headerText->SetText(header);
   }
 }
 

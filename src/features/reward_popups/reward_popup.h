@@ -14,6 +14,7 @@
 // and closes the popup. Shown with RewardPopupShowInfo.
 class RewardPopupBase : public PopupBase {
  public:
+  void Create() override;
   void Initialize(std::shared_ptr<ScreenBaseShowInfo> data) override;
   void Show() override;
   void Hide(std::shared_ptr<ScreenBaseHideInfo> data) override;
@@ -42,6 +43,8 @@ class RewardPopupBase : public PopupBase {
 
  private:
   void OnMainClaimClicked();
+
+  std::string _designedHeader;
 };
 
 // The reward popup with a second button that closes it without collecting.
