@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -118,6 +119,21 @@ TEST_F(RewardRunsTest, ASkinBoughtInTheShopIsWornAfterARestart) {
   EXPECT_EQ(Saved("SaveFile.es3", "default_purchased_skins_key"),
             (nlohmann::json{"SkinClassic", "SkinForest"}));
   EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(RewardRunsTest, ValidateNamesAnEmptyProgressAndANegativeSkinPrice) {
+  const fs::path assets = folder.path / "assets";
+  fs::create_directories(assets / "Settings");
+  std::ofstream(assets / "Settings" / "ExampleProgressRewards.json")
+      << R"({"type": "ProgressRewardsSO", "fields": {"rewards": []}})";
+  std::ofstream(assets / "Settings" / "SkinX.json")
+      << R"({"type": "DefaultSkinReward", "fields": {"_skin": {"SkinId": "SkinX"},
+             "_skinGetInfos": [{"Type": "MainCurrency", "Value": -5}]}})";
+  SkateOutcome run = RunSkate(folder.path / "run", "", "--validate --assets " + assets.string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "Settings/ExampleProgressRewards.json: rewards: a progress needs at least one step\n"
+            "Settings/SkinX.json: _skinGetInfos[0].Value: cannot be negative\n");
 }
 
 TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {
