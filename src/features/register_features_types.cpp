@@ -13,6 +13,18 @@
 #include "features/wheel_of_fortune/example_wheel_screen.h"
 #include "features/wheel_of_fortune/game_wheel.h"
 #include "features/wheel_of_fortune/game_wheel_slice.h"
+#include "features/progress/example_progress_controller.h"
+#include "features/progress/example_progress_screen.h"
+#include "features/progress/progress_rewards_so.h"
+#include "features/reward_popups/choose_reward_panel.h"
+#include "features/reward_popups/claim_reward_button.h"
+#include "features/reward_popups/example_choose_reward_screen.h"
+#include "features/reward_popups/example_reward_ui.h"
+#include "features/reward_popups/reward_popup.h"
+#include "features/reward_popups/reward_ui_element.h"
+#include "features/reward_popups/reward_ui_settings.h"
+#include "features/skin_shop/skin_shop_cell.h"
+#include "features/skin_shop/skin_shop_screen.h"
 #include "platform/assets/type_registry.h"
 
 void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
@@ -31,4 +43,21 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<GameWheelSlice>("GameWheelSlice");
   registry.RegisterComponent<GameWheel>("GameWheel");
   registry.RegisterComponent<ExampleWheelScreen>("ExampleWheelScreen");
+  registry.RegisterAsset<ProgressRewardsSO>("ProgressRewardsSO");
+  registry.RegisterComponent<ProgressRewardElementBase>("ProgressRewardElementBase");
+  registry.RegisterComponent<ProgressRewardElement>("ProgressRewardElement");
+  registry.RegisterComponent<ExampleProgressController>("ExampleProgressController");
+  registry.RegisterComponent<ExampleProgressScreen>("ExampleProgressScreen");
+  registry.RegisterAsset<RewardUiSettings>("RewardUiSettings");
+  registry.RegisterComponent<RewardUIElement>("RewardUIElement");
+  registry.RegisterComponent<ClaimRewardButton>("ClaimRewardButton");
+  registry.RegisterComponent<ChooseRewardPanelBase>("ChooseRewardPanelBase");
+  registry.RegisterComponent<ChooseRewardCurrencyPanel>("ChooseRewardCurrencyPanel");
+  registry.RegisterComponent<RewardPopupBase>("RewardPopupBase");
+  registry.RegisterComponent<RewardPopupTwoButtons>("RewardPopupTwoButtons");
+  registry.RegisterComponent<RewardPopupChooseReward>("RewardPopupChooseReward");
+  registry.RegisterComponent<ExampleRewardUi>("ExampleRewardUi");
+  registry.RegisterComponent<ExampleChooseRewardScreen>("ExampleChooseRewardScreen");
+  registry.RegisterComponent<SkinShopCell>("SkinShopCell");
+  registry.RegisterComponent<SkinShopScreen>("SkinShopScreen");
 }

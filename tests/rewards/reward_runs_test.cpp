@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "platform/storage/save_library.h"
 #include "support/skate_process.h"
 #include "support/test_save_folder.h"
 
@@ -32,6 +34,13 @@ class RewardRunsTest : public ::testing::Test {
     return data["values"][key]["value"];
   }
   nlohmann::json Coins() const { return Saved("\u0421urrenciesData.es3", "CURRENCY_MAIN"); }
+  // A value of the preferences store, as its file holds it.
+  nlohmann::json Preference(const std::string& key) const {
+    const nlohmann::json data =
+        nlohmann::json::parse(ReadWholeFile(folder.path / "preferences.json"), nullptr, false);
+    if (!data.is_object() || !data["values"].contains(key)) return nullptr;
+    return data["values"][key]["value"];
+  }
 
   TestSaveFolder folder;
 };
@@ -80,6 +89,51 @@ TEST_F(RewardRunsTest, AWheelSpinPaysOneOfItsSlices) {
   const int amounts[] = {25, 50, 100, 250, 1000};
   EXPECT_NE(std::find(std::begin(amounts), std::end(amounts), coins.get<int>()), std::end(amounts))
       << coins;
+}
+
+TEST_F(RewardRunsTest, ProgressStepsArePaidOnceAndARestartGoesOnFromTheSavedStep) {
+  const std::string steps = "--screen ExampleProgressScreen --frames 240 --input " +
+                            Replay("rewards-progress-steps.txt");
+  Run(steps);
+  EXPECT_EQ(Coins(), 35);  // 10 + 25
+  EXPECT_EQ(Preference("example_progress_controller"), 2);
+  Run(steps);
+  EXPECT_EQ(Coins(), 160);  // + 50 + 75: the first two steps are not paid again
+  EXPECT_EQ(Preference("example_progress_controller"), 4);
+}
+
+TEST_F(RewardRunsTest, TheChosenBonusIsPaidForAWatchedVideoAndTheFreeRewardAsWell) {
+  Run("--screen ExampleRewardUi --frames 1200 --print-events --input " +
+      Replay("rewards-choose-popup.txt"));
+  EXPECT_NE(ReadWholeFile(folder.path / "run" / "stdout.txt").find("\"watched\""), std::string::npos);
+  EXPECT_EQ(Coins(), 300);  // 250 for the video, 50 free
+}
+
+TEST_F(RewardRunsTest, ASkinBoughtInTheShopIsWornAfterARestart) {
+  platform::SaveLibrary(folder.path / "saves").Save("CURRENCY_MAIN", 350, "\u0421urrenciesData.es3");
+  Run("--screen SkinShopScreen --frames 120 --input " + Replay("rewards-skin-buy.txt"));
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(Saved("SaveFile.es3", "default_used_skins_key"), "SkinForest");
+  Run("--frames 10");
+  EXPECT_EQ(Saved("SaveFile.es3", "default_used_skins_key"), "SkinForest");
+  EXPECT_EQ(Saved("SaveFile.es3", "default_purchased_skins_key"),
+            (nlohmann::json{"SkinClassic", "SkinForest"}));
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(RewardRunsTest, ValidateNamesAnEmptyProgressAndANegativeSkinPrice) {
+  const fs::path assets = folder.path / "assets";
+  fs::create_directories(assets / "Settings");
+  std::ofstream(assets / "Settings" / "ExampleProgressRewards.json")
+      << R"({"type": "ProgressRewardsSO", "fields": {"rewards": []}})";
+  std::ofstream(assets / "Settings" / "SkinX.json")
+      << R"({"type": "DefaultSkinReward", "fields": {"_skin": {"SkinId": "SkinX"},
+             "_skinGetInfos": [{"Type": "MainCurrency", "Value": -5}]}})";
+  SkateOutcome run = RunSkate(folder.path / "run", "", "--validate --assets " + assets.string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "Settings/ExampleProgressRewards.json: rewards: a progress needs at least one step\n"
+            "Settings/SkinX.json: _skinGetInfos[0].Value: cannot be negative\n");
 }
 
 TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {

@@ -374,6 +374,67 @@ TEST_F(GameScreenshots, RewardsHubAndItsScreens) {
   EXPECT_TRUE(ShowsElement(chests, kChests, "Background", kCorner)) << "opaque over the hub";
 }
 
+// The progress, the reward popups, the choice and the skin shop, each opened with --screen and
+// played a little.
+TEST_F(GameScreenshots, RewardProgressPopupsChoiceAndSkins) {
+  constexpr const char* kProgress = "Prefabs/Screens/ExampleProgressScreen";
+  const Picture progress = Shoot("rewards-progress", 200, Replay("rewards-progress-steps.txt"), kPhone,
+                                 {"--screen", "ExampleProgressScreen"});
+  ASSERT_TRUE(progress.Loaded());
+  // Two steps of five: the bar is filled to 0.4.
+  constexpr Fraction kFilled[] = {{0.05f, 0.5f}, {0.35f, 0.5f}};
+  constexpr Fraction kEmpty[] = {{0.9f, 0.5f}};
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "Fill", kFilled));
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "Bar", kEmpty));
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "IncreaseButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "CloseButton", kAdButtonPoints));
+
+  constexpr const char* kOne = "Prefabs/Screens/RewardPopupBase";
+  const Picture one = Shoot("reward-popup", 150, Taps("one.txt", "1.00 down 540 1220\n1.10 up 540 1220\n"),
+                            kPhone, {"--screen", "ExampleRewardUi"});
+  ASSERT_TRUE(one.Loaded());
+  EXPECT_TRUE(ShowsElement(one, kOne, "ClaimButton", kAdButtonPoints)) << "faded in";
+
+  constexpr const char* kChoose = "Prefabs/Screens/RewardPopupChooseReward";
+  const Picture choose = Shoot("reward-popup-choose", 200, Taps("choose.txt", "1.00 down 540 780\n1.10 up 540 780\n"),
+                               kPhone, {"--screen", "ExampleRewardUi"});
+  ASSERT_TRUE(choose.Loaded());
+  EXPECT_TRUE(ShowsElement(choose, kChoose, "SpecialClaim", kAdButtonPoints)) << "faded in";
+  EXPECT_TRUE(ShowsElement(choose, kChoose, "DefaultClaim", kAdButtonPoints)) << "faded in";
+  EXPECT_TRUE(ShowsElement(choose, kChoose, "NoThanksButton", kAdButtonPoints));
+
+  constexpr const char* kChoice = "Prefabs/Screens/ExampleChooseRewardScreen";
+  const Picture choice = Shoot("choose-reward", 200, {}, kPhone, {"--screen", "ExampleChooseRewardScreen"});
+  ASSERT_TRUE(choice.Loaded());
+  EXPECT_TRUE(ShowsElement(choice, kChoice, "SpecialClaim", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(choice, kChoice, "DefaultClaim", kAdButtonPoints));
+
+  // 350 coins, FOREST bought for 300: its cell shows the worn colour, CLASSIC the owned one, and
+  // the rider between the columns wears green.
+  constexpr const char* kShop = "Prefabs/Screens/SkinShopScreen";
+  std::vector<std::string> arguments = SavedPlayer(350, false);
+  arguments.insert(arguments.begin(), {"--screen", "SkinShopScreen"});
+  const Picture shop = Shoot("skin-shop", 120, Replay("rewards-skin-buy.txt"), kPhone, arguments);
+  ASSERT_TRUE(shop.Loaded());
+  EXPECT_TRUE(ShowsElement(shop, kShop, "CloseButton", kAdButtonPoints));
+  const platform::Rect cells = Locate(kShop, "Cells").rect;
+  const float unit = cells.width / 1000.0f;  // the template's cells root is 1000 wide
+  const int cx = int(cells.x + cells.width / 2), cy = int(cells.y + cells.height / 2);
+  auto cellCorner = [&](int row) {  // row 0 the top one, in the left column
+    return shop.At(cx - int(470 * unit), cy - int((row - 1) * 330 * unit) + int(130 * unit));
+  };
+  EXPECT_TRUE(Near(cellCorner(1), platform::Color(0.98f, 0.7f, 0.18f, 1))) << cellCorner(1);
+  EXPECT_TRUE(Near(cellCorner(0), platform::Color(0.36f, 0.4f, 0.58f, 1))) << cellCorner(0);
+  bool green = false;
+  for (int y = 880; y < 960 && !green; y += 4) {
+    for (int x = 510; x < 570 && !green; x += 4) {
+      const Rgb c = shop.At(x, y);
+      green = c.g > c.r + 30 && c.g > c.b + 15;
+    }
+  }
+  EXPECT_TRUE(green) << "the rider's torso in the forest skin's green";
+}
+
 TEST_F(GameScreenshots, IdleCardsOnTheMenu) {
   // 60 coins: every card's first level (50, 40, 30) can be bought, so each shows in full colour.
   const std::vector<std::string> save = SavedPlayer(60, false);
