@@ -12,12 +12,17 @@ void LocalizedText::Awake() {
 
 void LocalizedText::OnEnable() {
   Unsubscribe();
-  subscription_ = LocalizationManager::I().LocalizationUpdated.Add([this] { UpdateLocalization(); });
+  subscription_ =
+      LocalizationManager::I().LocalizationUpdated.Add([this] { UpdateLocalization(); });
 }
 
-void LocalizedText::OnDisable() { Unsubscribe(); }
+void LocalizedText::OnDisable() {
+  Unsubscribe();
+}
 
-void LocalizedText::OnDestroy() { Unsubscribe(); }
+void LocalizedText::OnDestroy() {
+  Unsubscribe();
+}
 
 void LocalizedText::Unsubscribe() {
   if (!subscription_) return;
@@ -35,6 +40,18 @@ void LocalizedText::AddValues(std::vector<std::string> values) {
 void LocalizedText::SetKey(std::string key) {
   localizationKey = std::move(key);
   UpdateLocalization();
+}
+
+void LocalizedText::Show(platform::Text* label, std::string key, std::vector<std::string> values) {
+  if (!label) return;
+  if (LocalizedText* localized = label->gameObject()->GetComponent<LocalizedText>()) {
+    localized->text = label;
+    localized->_values = std::move(values);
+    localized->SetKey(std::move(key));
+    return;
+  }
+  std::string value = LocalizationManager::I().GetString(key);
+  label->SetText(values.empty() ? value : FormatText(value, values));
 }
 
 void LocalizedText::UpdateLocalization() {

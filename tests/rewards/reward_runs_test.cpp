@@ -82,6 +82,36 @@ TEST_F(RewardRunsTest, AWheelSpinPaysOneOfItsSlices) {
       << coins;
 }
 
+TEST_F(RewardRunsTest, MissionsMoveWhilePlayingAndASkippedMissionIsClaimedAndReplaced) {
+  const std::string day = " --now 2027-01-05T10:00:00";
+  auto missions = [&] { return Saved("SaveFile.es3", "last_active_daily_missions"); };
+  auto progress = [](const nlohmann::json& set) {
+    int sum = 0;
+    for (const auto& [type, mission] : set.items()) sum += mission["currentValue"].get<int>();
+    return sum;
+  };
+  Run("--autoplay --levels 1 --frames 4000" + day);
+  const nlohmann::json played = missions();
+  ASSERT_EQ(played.size(), 3u) << played;
+  EXPECT_GT(progress(played), 0) << "a won level moves the day's missions: " << played;
+  const int earned = Coins().get<int>();
+
+  // The first mission (kinds in key order) is skipped after a rewarded ad, then claimed.
+  const std::string first = played.begin().key();
+  Run("--screen ExampleDailyMissionsScreen --frames 1000 --input " +
+      Replay("missions-skip-claim.txt") + day);
+  const nlohmann::json claimed = missions();
+  EXPECT_EQ(claimed.size(), 3u) << claimed;
+  EXPECT_FALSE(claimed.contains(first)) << "the claimed kind was replaced: " << claimed;
+  EXPECT_EQ(progress(claimed), progress(played) - played[first]["currentValue"].get<int>())
+      << "the other missions kept their progress, the new one starts at 0";
+  EXPECT_EQ(Coins(), earned + 150) << "the mission's reward";
+
+  // The next day draws a new set: no progress is carried over.
+  Run("--frames 10 --now 2027-01-06T09:00:00");
+  EXPECT_EQ(progress(missions()), 0) << missions();
+}
+
 TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {
   SkateOutcome run = RunSkate(folder.path / "run", "",
                               "--headless --frames 5 --save-dir " + folder.path.string() +
