@@ -12,17 +12,12 @@ void LocalizedText::Awake() {
 
 void LocalizedText::OnEnable() {
   Unsubscribe();
-  subscription_ =
-      LocalizationManager::I().LocalizationUpdated.Add([this] { UpdateLocalization(); });
+  subscription_ = LocalizationManager::I().LocalizationUpdated.Add([this] { UpdateLocalization(); });
 }
 
-void LocalizedText::OnDisable() {
-  Unsubscribe();
-}
+void LocalizedText::OnDisable() { Unsubscribe(); }
 
-void LocalizedText::OnDestroy() {
-  Unsubscribe();
-}
+void LocalizedText::OnDestroy() { Unsubscribe(); }
 
 void LocalizedText::Unsubscribe() {
   if (!subscription_) return;
