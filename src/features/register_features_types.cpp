@@ -10,6 +10,8 @@
 #include "features/daily_rewards/daily_reward_game_data_so.h"
 #include "features/daily_rewards/daily_reward_manager.h"
 #include "features/daily_rewards/daily_reward_screen_element.h"
+#include "features/privacy/register_privacy_types.h"
+#include "features/rate/register_rate_types.h"
 #include "features/wheel_of_fortune/example_wheel_screen.h"
 #include "features/wheel_of_fortune/game_wheel.h"
 #include "features/wheel_of_fortune/game_wheel_slice.h"
@@ -31,4 +33,6 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<GameWheelSlice>("GameWheelSlice");
   registry.RegisterComponent<GameWheel>("GameWheel");
   registry.RegisterComponent<ExampleWheelScreen>("ExampleWheelScreen");
+  RegisterRateTypes(registry);
+  RegisterPrivacyTypes(registry);
 }

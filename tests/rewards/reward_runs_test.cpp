@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -112,10 +113,40 @@ TEST_F(RewardRunsTest, MissionsMoveWhilePlayingAndASkippedMissionIsClaimedAndRep
   EXPECT_EQ(progress(missions()), 0) << missions();
 }
 
+TEST_F(RewardRunsTest, RemovingTheDataForgetsEverySavedValueAndTheGameGoesOnFromAFreshStart) {
+  const std::string day = " --now 2027-01-05T10:00:00";
+  Run("--screen ExampleDailyMissionsScreen --frames 1000 --input " +
+      Replay("missions-skip-claim.txt") + day);
+  Run("--screen MonetizationUiScreen --frames 240 --input " + Replay("rewards-daily-claim.txt") +
+      day);
+  // Headless, the store page is recorded, not opened; the game counts as rated.
+  SkateOutcome rated = RunSkate(folder.path / "run", "",
+                                "--headless --save-dir " + folder.path.string() +
+                                    " --screen RateExampleControllerUi --frames 120 --input " +
+                                    Replay("rate-tap.txt") + day);
+  EXPECT_NE(rated.err.find("recorded, not opened"), std::string::npos) << rated.err;
+  EXPECT_EQ(Saved("SaveFile.es3", "is_game_rated"), true);
+  ASSERT_EQ(Coins(), 160);
+  const fs::path stale = folder.path / "saves" / "stale.es3";
+  std::ofstream(stale) << "{}";
+
+  // REMOVE DATA, then in the same run the day's first reward is claimed again from the hub:
+  // the game holds none of the old values in memory either.
+  Run("--screen ExamplePrivacyPolicyUI --frames 400 --input " + Replay("privacy-remove-data.txt") +
+      day);
+  EXPECT_FALSE(fs::exists(stale)) << "every file of the save folder is deleted";
+  EXPECT_EQ(Coins(), 10) << "a fresh wallet, with the first daily reward only";
+  EXPECT_EQ(Saved("DailyRewardPlayerData.es3", "NEXT_TO_RECEIVE_INDEX"), 1);
+  EXPECT_EQ(Saved("SaveFile.es3", "is_game_rated"), nullptr);
+  const nlohmann::json missions = Saved("SaveFile.es3", "last_active_daily_missions");
+  EXPECT_EQ(missions.size(), 3u);
+  for (const auto& [type, mission] : missions.items()) EXPECT_FALSE(mission["isCompleted"]) << type;
+}
+
 TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {
-  SkateOutcome run = RunSkate(folder.path / "run", "",
-                              "--headless --frames 5 --save-dir " + folder.path.string() +
-                                  " --screen NoSuchScreen");
+  SkateOutcome run = RunSkate(
+      folder.path / "run", "",
+      "--headless --frames 5 --save-dir " + folder.path.string() + " --screen NoSuchScreen");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("Can't find screen NoSuchScreen"), std::string::npos) << run.err;
 }
