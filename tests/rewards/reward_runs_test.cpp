@@ -144,9 +144,9 @@ TEST_F(RewardRunsTest, RemovingTheDataForgetsEverySavedValueAndTheGameGoesOnFrom
 }
 
 TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {
-  SkateOutcome run = RunSkate(
-      folder.path / "run", "",
-      "--headless --frames 5 --save-dir " + folder.path.string() + " --screen NoSuchScreen");
+  SkateOutcome run = RunSkate(folder.path / "run", "",
+                              "--headless --frames 5 --save-dir " + folder.path.string() +
+                                  " --screen NoSuchScreen");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("Can't find screen NoSuchScreen"), std::string::npos) << run.err;
 }
