@@ -10,6 +10,7 @@
 #include "features/daily_rewards/daily_reward_game_data_so.h"
 #include "features/daily_rewards/daily_reward_manager.h"
 #include "features/daily_rewards/daily_reward_screen_element.h"
+#include "features/notifications/register_notifications_types.h"
 #include "features/privacy/register_privacy_types.h"
 #include "features/rate/register_rate_types.h"
 #include "features/wheel_of_fortune/example_wheel_screen.h"
@@ -35,4 +36,5 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<ExampleWheelScreen>("ExampleWheelScreen");
   RegisterRateTypes(registry);
   RegisterPrivacyTypes(registry);
+  RegisterNotificationsTypes(registry);
 }
