@@ -6,6 +6,7 @@
 #include "features/chest_room/chest_room_rewarded_panel.h"
 #include "features/chest_room/chest_room_screen_base.h"
 #include "features/chest_room/chest_room_settings.h"
+#include "features/daily_missions/register_daily_missions_types.h"
 #include "features/daily_rewards/base_daily_reward_screen.h"
 #include "features/daily_rewards/daily_reward_game_data_so.h"
 #include "features/daily_rewards/daily_reward_manager.h"
@@ -34,6 +35,7 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<GameWheelSlice>("GameWheelSlice");
   registry.RegisterComponent<GameWheel>("GameWheel");
   registry.RegisterComponent<ExampleWheelScreen>("ExampleWheelScreen");
+  RegisterDailyMissionsTypes(registry);  // the hub's missions screen
   RegisterRateTypes(registry);
   RegisterPrivacyTypes(registry);
   RegisterNotificationsTypes(registry);

@@ -74,16 +74,8 @@ void ExampleDailyMissionsScreen::Refresh() {
   for (; index < _elements.size(); ++index) {
     if (auto* element = _elements[index].Get()) element->gameObject()->SetActive(false);
   }
-  ShowStatus(_adPlaying ? _adPlayingKey : missions.empty() ? _noMissionsKey : "");
-}
-
-void ExampleDailyMissionsScreen::ShowStatus(const std::string& key) {
-  if (!_statusText) return;
-  if (key.empty()) {
-    _statusText->SetText("");
-  } else {
-    LocalizedText::Show(_statusText.Get(), key);
-  }
+  LocalizedText::Show(_statusText.Get(),
+                      _adPlaying ? _adPlayingKey : missions.empty() ? _noMissionsKey : "");
 }
 
 void ExampleDailyMissionsScreen::OnClaimClicked(DailyMissionScreenElement* element) {

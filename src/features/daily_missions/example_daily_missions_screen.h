@@ -41,7 +41,6 @@ class ExampleDailyMissionsScreen : public MonetizationBaseScreen {
   void OnClaimClicked(DailyMissionScreenElement* element);
   void OnSkipClicked(DailyMissionScreenElement* element);
   void OnSkipAdEnded();
-  void ShowStatus(const std::string& key);
 
   const DailyMissionScreenElement* _elementTemplate = nullptr;
   platform::Ref<platform::RectTransform> _elementsRoot;
