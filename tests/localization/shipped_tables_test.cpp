@@ -71,7 +71,9 @@ void ScanSettings(std::set<std::string>& keys) {
     if (type == "DailyMissionSettings") {
       keys.insert(fields.value("DailyMissionTarget", ""));
     } else if (type == "PrivacyPolicySettings") {
-      for (const auto& text : fields.value("policyTexts", nlohmann::json::array())) keys.insert(text);
+      for (const auto& text : fields.value("policyTexts", nlohmann::json::array())) {
+        keys.insert(text);
+      }
     } else if (type == "IdleSettings") {
       keys.insert(fields.value("LevelFormatText", ""));
       for (const auto& card : fields.value("idleCardConfigs", nlohmann::json::array())) {
@@ -106,7 +108,9 @@ void ScanTemplates(std::set<std::string>& keys, std::vector<std::string>& unloca
             keys.insert(entry.value("Label", ""));
           }
         } else if (kRuntimeLabelFields.count(type)) {
-          for (const char* field : kRuntimeLabelFields.at(type)) keys.insert(fields.value(field, ""));
+          for (const char* field : kRuntimeLabelFields.at(type)) {
+            keys.insert(fields.value(field, ""));
+          }
         } else if (type == "SoundSwitchesUiElement") {
           for (const char* format : {"_soundTextFormat", "_musicTextFormat"}) {
             for (const char* state : {"_onText", "_offText"}) {

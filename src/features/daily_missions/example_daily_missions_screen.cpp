@@ -74,8 +74,9 @@ void ExampleDailyMissionsScreen::Refresh() {
   for (; index < _elements.size(); ++index) {
     if (auto* element = _elements[index].Get()) element->gameObject()->SetActive(false);
   }
-  LocalizedText::Show(_statusText.Get(),
-                      _adPlaying ? _adPlayingKey : missions.empty() ? _noMissionsKey : "");
+  LocalizedText::Show(_statusText.Get(), _adPlaying         ? _adPlayingKey
+                                         : missions.empty() ? _noMissionsKey
+                                                            : "");
 }
 
 void ExampleDailyMissionsScreen::OnClaimClicked(DailyMissionScreenElement* element) {
