@@ -58,6 +58,7 @@ void ExampleDailyMissionsScreen::Refresh() {
                                                                        _elementsRoot->transform());
     element->ClaimClicked.Add(this, &ExampleDailyMissionsScreen::OnClaimClicked);
     element->SkipClicked.Add(this, &ExampleDailyMissionsScreen::OnSkipClicked);
+    element->gameObject()->SetName("Mission" + std::to_string(_elements.size() + 1));
     if (auto* rect = element->gameObject()->GetComponent<platform::RectTransform>()) {
       rect->SetAnchoredPosition({0.0f, -_rowStep * float(_elements.size())});
     }
