@@ -21,6 +21,7 @@ void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEv
                std::optional<platform::DateTime> now) {
   if (now) engine.GetSystem<platform::WallClock>().SetNow(*now);
   if (!replay.empty()) engine.GetSystem<ReplayInput>().SetEvents(std::move(replay));
+  engine.SetFreshStart([] { platform::SceneLoader::Load("Scenes/Main"); });
   platform::SceneLoader::Load("Scenes/Main");
   if (autoplayLevels) engine.GetSystem<Autoplay>().Start(*autoplayLevels);
   engine.GetSystem<platform::AnalyticsUploader>();

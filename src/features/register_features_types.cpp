@@ -6,10 +6,14 @@
 #include "features/chest_room/chest_room_rewarded_panel.h"
 #include "features/chest_room/chest_room_screen_base.h"
 #include "features/chest_room/chest_room_settings.h"
+#include "features/daily_missions/register_daily_missions_types.h"
 #include "features/daily_rewards/base_daily_reward_screen.h"
 #include "features/daily_rewards/daily_reward_game_data_so.h"
 #include "features/daily_rewards/daily_reward_manager.h"
 #include "features/daily_rewards/daily_reward_screen_element.h"
+#include "features/notifications/register_notifications_types.h"
+#include "features/privacy/register_privacy_types.h"
+#include "features/rate/register_rate_types.h"
 #include "features/wheel_of_fortune/example_wheel_screen.h"
 #include "features/wheel_of_fortune/game_wheel.h"
 #include "features/wheel_of_fortune/game_wheel_slice.h"
@@ -60,4 +64,8 @@ void RegisterFeaturesTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<ExampleChooseRewardScreen>("ExampleChooseRewardScreen");
   registry.RegisterComponent<SkinShopCell>("SkinShopCell");
   registry.RegisterComponent<SkinShopScreen>("SkinShopScreen");
+  RegisterDailyMissionsTypes(registry);  // the hub's missions screen
+  RegisterRateTypes(registry);
+  RegisterPrivacyTypes(registry);
+  RegisterNotificationsTypes(registry);
 }

@@ -134,6 +134,64 @@ TEST_F(RewardRunsTest, ValidateNamesAnEmptyProgressAndANegativeSkinPrice) {
   EXPECT_EQ(run.out,
             "Settings/ExampleProgressRewards.json: rewards: a progress needs at least one step\n"
             "Settings/SkinX.json: _skinGetInfos[0].Value: cannot be negative\n");
+TEST_F(RewardRunsTest, MissionsMoveWhilePlayingAndASkippedMissionIsClaimedAndReplaced) {
+  const std::string day = " --now 2027-01-05T10:00:00";
+  auto missions = [&] { return Saved("SaveFile.es3", "last_active_daily_missions"); };
+  auto progress = [](const nlohmann::json& set) {
+    int sum = 0;
+    for (const auto& [type, mission] : set.items()) sum += mission["currentValue"].get<int>();
+    return sum;
+  };
+  Run("--autoplay --levels 1 --frames 4000" + day);
+  const nlohmann::json played = missions();
+  ASSERT_EQ(played.size(), 3u) << played;
+  EXPECT_GT(progress(played), 0) << "a won level moves the day's missions: " << played;
+  const int earned = Coins().get<int>();
+
+  // The first mission (kinds in key order) is skipped after a rewarded ad, then claimed.
+  const std::string first = played.begin().key();
+  Run("--screen ExampleDailyMissionsScreen --frames 1000 --input " +
+      Replay("missions-skip-claim.txt") + day);
+  const nlohmann::json claimed = missions();
+  EXPECT_EQ(claimed.size(), 3u) << claimed;
+  EXPECT_FALSE(claimed.contains(first)) << "the claimed kind was replaced: " << claimed;
+  EXPECT_EQ(progress(claimed), progress(played) - played[first]["currentValue"].get<int>())
+      << "the other missions kept their progress, the new one starts at 0";
+  EXPECT_EQ(Coins(), earned + 150) << "the mission's reward";
+
+  // The next day draws a new set: no progress is carried over.
+  Run("--frames 10 --now 2027-01-06T09:00:00");
+  EXPECT_EQ(progress(missions()), 0) << missions();
+}
+
+TEST_F(RewardRunsTest, RemovingTheDataForgetsEverySavedValueAndTheGameGoesOnFromAFreshStart) {
+  const std::string day = " --now 2027-01-05T10:00:00";
+  Run("--screen ExampleDailyMissionsScreen --frames 1000 --input " +
+      Replay("missions-skip-claim.txt") + day);
+  Run("--screen MonetizationUiScreen --frames 240 --input " + Replay("rewards-daily-claim.txt") +
+      day);
+  // Headless, the store page is recorded, not opened; the game counts as rated.
+  SkateOutcome rated = RunSkate(folder.path / "run", "",
+                                "--headless --save-dir " + folder.path.string() +
+                                    " --screen RateExampleControllerUi --frames 120 --input " +
+                                    Replay("rate-tap.txt") + day);
+  EXPECT_NE(rated.err.find("recorded, not opened"), std::string::npos) << rated.err;
+  EXPECT_EQ(Saved("SaveFile.es3", "is_game_rated"), true);
+  ASSERT_EQ(Coins(), 160);
+  const fs::path stale = folder.path / "saves" / "stale.es3";
+  std::ofstream(stale) << "{}";
+
+  // REMOVE DATA, then in the same run the day's first reward is claimed again from the hub:
+  // the game holds none of the old values in memory either.
+  Run("--screen ExamplePrivacyPolicyUI --frames 400 --input " + Replay("privacy-remove-data.txt") +
+      day);
+  EXPECT_FALSE(fs::exists(stale)) << "every file of the save folder is deleted";
+  EXPECT_EQ(Coins(), 10) << "a fresh wallet, with the first daily reward only";
+  EXPECT_EQ(Saved("DailyRewardPlayerData.es3", "NEXT_TO_RECEIVE_INDEX"), 1);
+  EXPECT_EQ(Saved("SaveFile.es3", "is_game_rated"), nullptr);
+  const nlohmann::json missions = Saved("SaveFile.es3", "last_active_daily_missions");
+  EXPECT_EQ(missions.size(), 3u);
+  for (const auto& [type, mission] : missions.items()) EXPECT_FALSE(mission["isCompleted"]) << type;
 }
 
 TEST_F(RewardRunsTest, AnUnknownScreenIsReportedAndTheGameGoesOn) {

@@ -433,6 +433,49 @@ TEST_F(GameScreenshots, RewardProgressPopupsChoiceAndSkins) {
     }
   }
   EXPECT_TRUE(green) << "the rider's torso in the forest skin's green";
+TEST_F(GameScreenshots, MissionsRateAndPrivacyScreens) {
+  constexpr const char* kMissions = "Prefabs/Screens/ExampleDailyMissionsScreen";
+  const Picture missions =
+      Shoot("daily-missions", 60, {}, kPhone,
+            {"--screen", "ExampleDailyMissionsScreen", "--now", "2027-01-05T10:00:00"});
+  ASSERT_TRUE(missions.Loaded());
+  EXPECT_TRUE(ShowsElement(missions, kMissions, "CloseButton", kAdButtonPoints));
+  // The day's three missions, one row each below the title: the row's panel at its left edge
+  // and its skip button (not complete yet) at its right.
+  const platform::Rect list = Locate(kMissions, "Missions").rect;
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    const float middle = list.yMax() - 130 - 300 * float(row);
+    EXPECT_TRUE(ShowsColourAcross(missions, {list.x + 66, middle - 10, 24, 20},
+                                  platform::Color(0.22f, 0.3f, 0.55f, 1)));
+    EXPECT_TRUE(ShowsColourAcross(missions, {list.x + 740, middle - 70, 40, 20},
+                                  platform::Color(0.48f, 0.25f, 0.77f, 1)));
+  }
+
+  constexpr const char* kRate = "Prefabs/Screens/RateExampleControllerUi";
+  const Picture rate = Shoot("rate", 60, {}, kPhone, {"--screen", "RateExampleControllerUi"});
+  ASSERT_TRUE(rate.Loaded());
+  EXPECT_TRUE(ShowsElement(rate, kRate, "RateButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(rate, kRate, "CloseButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(rate, kRate, "Star3", kCentre));
+
+  constexpr const char* kPrivacy = "Prefabs/Screens/ExamplePrivacyPolicyUI";
+  const Picture privacy = Shoot("privacy", 60, {}, kPhone, {"--screen", "ExamplePrivacyPolicyUI"});
+  ASSERT_TRUE(privacy.Loaded());
+  EXPECT_TRUE(ShowsElement(privacy, kPrivacy, "CheckButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(privacy, kPrivacy, "RemoveDataButton", kAdButtonPoints));
+
+  // The consent popup over the hub: its opaque panel, the toggle's box (off) and the close
+  // button at full colour; the accept button dimmed until the toggle is on.
+  constexpr const char* kPopup = "Prefabs/Screens/PrivacyPolicyPopup";
+  const Picture popup =
+      Shoot("privacy-consent", 60, {}, kPhone, {"--screen", "PrivacyPolicyPopup"});
+  ASSERT_TRUE(popup.Loaded());
+  constexpr Fraction kPanelEdge[] = {{0.03f, 0.5f}, {0.97f, 0.5f}, {0.5f, 0.97f}};
+  EXPECT_TRUE(ShowsElement(popup, kPopup, "Panel", kPanelEdge));
+  EXPECT_TRUE(ShowsElement(popup, kPopup, "AgreeToggle", kCentre));
+  EXPECT_TRUE(ShowsElement(popup, kPopup, "CloseButton", kAdButtonPoints));
+  EXPECT_FALSE(ShowsElement(popup, kPopup, "AcceptButton", kAdButtonPoints)) << "dimmed";
 }
 
 TEST_F(GameScreenshots, IdleCardsOnTheMenu) {

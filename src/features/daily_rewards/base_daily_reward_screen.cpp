@@ -2,6 +2,7 @@
 
 #include "features/daily_rewards/daily_reward_manager.h"
 #include "features/daily_rewards/daily_reward_screen_info.h"
+#include "localization/localized_text.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "ui/framework/button_clicks.h"
@@ -53,7 +54,7 @@ void BaseDailyRewardScreen::Initialize(std::shared_ptr<ScreenBaseShowInfo> data)
   if (claimButton) claimButton->gameObject()->SetActive(_canClaim);
   if (statusText) {
     statusText->gameObject()->SetActive(!status.empty());
-    statusText->SetText(status);
+    MonetizationFramework::Localization::LocalizedText::Show(statusText.Get(), status);
   }
 }
 
