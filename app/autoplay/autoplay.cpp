@@ -39,9 +39,11 @@ constexpr double kMotionWindow = 0.1 - 1e-6;
 // A button is tapped once it has stood still this long (screens slide and fade in).
 constexpr double kButtonSettleSeconds = 0.5;
 // Shooting: the camera turns to the enemies first; then one shot at a time, and an enemy still
-// standing this long after a shot at it is shot at again.
+// standing this long after a shot at it is shot at again. The gun reloads in game time, so in
+// the attack's slow motion the shots are spaced in game time (a tap before the gun is ready
+// fires nothing).
 constexpr double kAimAfterAttackStart = 0.5;
-constexpr double kShotInterval = 0.3;
+constexpr double kShotIntervalGameTime = 0.2;
 constexpr double kShotRetry = 4.0;
 // Every third win takes the rewarded video; the others continue.
 constexpr int kVideoEveryWins = 3;
@@ -259,7 +261,11 @@ void Autoplay::Shoot(LevelBase& level) {
     if (held_) Release();  // before the attack listens: a release now is no shot
     return;
   }
-  if (now - targetingSince_ < kAimAfterAttackStart || now - lastShotTime_ < kShotInterval) return;
+  const double gameTime = platform::Time::GameTime();
+  if (now - targetingSince_ < kAimAfterAttackStart ||
+      gameTime - lastShotGameTime_ < kShotIntervalGameTime) {
+    return;
+  }
   ::CameraController* rig = level.CameraController();
   platform::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
   Player* player = level.Player();
@@ -276,7 +282,7 @@ void Autoplay::Shoot(LevelBase& level) {
     const Vector3 at = camera->WorldToScreenPoint(target.centre, screen);
     if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
     Tap({at.x, at.y});
-    lastShotTime_ = now;
+    lastShotGameTime_ = gameTime;
     if (shot != shotAt_.end()) {
       shot->second = now;
     } else {

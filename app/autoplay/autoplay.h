@@ -81,9 +81,10 @@ class Autoplay final : public platform::EngineSystem {
   float jumpPeak_ = 0;
   bool measureJump_ = false;
 
-  // Shooting: when the attack began, when the last shot went, and who was shot at when.
+  // Shooting: when the attack began, when the last shot went (game time), and who was shot at
+  // when.
   double targetingSince_ = -1;
-  double lastShotTime_ = -10;
+  double lastShotGameTime_ = -10;
   std::vector<std::pair<const Enemy*, double>> shotAt_;
 
   // Screens: the button being watched and since when it stood still where it is.
