@@ -38,11 +38,11 @@ constexpr double kMotionWindow = 0.1 - 1e-6;
 // A button is tapped once it has stood still this long (screens slide and fade in).
 constexpr double kButtonSettleSeconds = 0.5;
 // Shooting: the camera turns to the enemies first; then one shot at a time, and an enemy still
-// standing this long after a shot at it is shot at again. The gun reloads in game time, so in
-// the attack's slow motion the shots are spaced in game time (a tap before the gun is ready
-// fires nothing).
-constexpr double kAimAfterAttackStart = 0.5;
-constexpr double kShotIntervalGameTime = 0.2;
+// standing this long after a shot at it is shot at again. The gun reloads in 0.15 s of game
+// time, so in the attack's slow motion the shots are spaced in game time (a tap before the gun
+// is ready fires nothing).
+constexpr double kAimAfterAttackStart = 0.3;
+constexpr double kShotIntervalGameTime = 0.16;
 constexpr double kShotRetry = 4.0;
 // Enemies are looked for this far ahead of the rider; a figure within this distance of where
 // a shot went is the one shot at.
