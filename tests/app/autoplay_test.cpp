@@ -35,7 +35,7 @@ class Autoplay : public ::testing::Test {
     std::vector<std::string> results;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-      // autoplay: level 3 Level3 won in 22.0 s
+      // autoplay: level 3 Level3 won in 22.7 s
       std::istringstream words(line);
       std::string tag, level, number, name, verdict;
       words >> tag >> level >> number >> name >> verdict;
