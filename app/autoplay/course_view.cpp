@@ -42,6 +42,12 @@ struct Drawn {
   Vector3 min, max;
   Vector3 Size() const { return max - min; }
   Vector3 Centre() const { return (min + max) * 0.5f; }
+  void Grow(const Drawn& other) {
+    min = Vector3{std::min(min.x, other.min.x), std::min(min.y, other.min.y),
+                  std::min(min.z, other.min.z)};
+    max = Vector3{std::max(max.x, other.max.x), std::max(max.y, other.max.y),
+                  std::max(max.z, other.max.z)};
+  }
 };
 
 Drawn DrawnBounds(const MeshRenderer& renderer) {
@@ -54,8 +60,7 @@ Drawn DrawnBounds(const MeshRenderer& renderer) {
     const Vector3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
                         corner & 4 ? half.z : -half.z};
     const Vector3 p = model.MultiplyPoint3x4(local);
-    out.min = Vector3{std::min(out.min.x, p.x), std::min(out.min.y, p.y), std::min(out.min.z, p.z)};
-    out.max = Vector3{std::max(out.max.x, p.x), std::max(out.max.y, p.y), std::max(out.max.z, p.z)};
+    out.Grow(Drawn{p, p});
   }
   return out;
 }
@@ -178,13 +183,11 @@ void CourseView::Look(const platform::Camera& camera, Vector2 screen) {
   for (MeshRenderer* renderer : MeshRenderer::AllRenderers()) {
     const Drawn box = DrawnBounds(*renderer);
     if (rider && IsPartOf(renderer->gameObject(), rider)) {
-      if (!riderBox) riderBox = box;
-      riderBox->min =
-          Vector3{std::min(riderBox->min.x, box.min.x), std::min(riderBox->min.y, box.min.y),
-                  std::min(riderBox->min.z, box.min.z)};
-      riderBox->max =
-          Vector3{std::max(riderBox->max.x, box.max.x), std::max(riderBox->max.y, box.max.y),
-                  std::max(riderBox->max.z, box.max.z)};
+      if (riderBox) {
+        riderBox->Grow(box);
+      } else {
+        riderBox = box;
+      }
       continue;
     }
     if (!OnScreen(camera, screen, box)) continue;
@@ -214,10 +217,7 @@ void CourseView::Look(const platform::Camera& camera, Vector2 screen) {
         if (near == figures.end()) {
           figures.push_back(box);
         } else {
-          near->min = Vector3{std::min(near->min.x, box.min.x), std::min(near->min.y, box.min.y),
-                              std::min(near->min.z, box.min.z)};
-          near->max = Vector3{std::max(near->max.x, box.max.x), std::max(near->max.y, box.max.y),
-                              std::max(near->max.z, box.max.z)};
+          near->Grow(box);
         }
         break;
       }
