@@ -1,5 +1,6 @@
 #include "platform/physics_world/physics_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -210,6 +211,14 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
   CollisionMatrix matrix = impl_->matrix;
   matrix.SetCollides(layerA, layerB, collide);
   SetCollisionMatrix(matrix);
+}
+
+int PhysicsWorld::SolverIterations() const {
+  return impl_->world.getSolverInfo().m_numIterations;
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+  impl_->world.getSolverInfo().m_numIterations = std::max(iterations, 1);
 }
 
 void PhysicsWorld::SetListener(PhysicsListener listener) {
