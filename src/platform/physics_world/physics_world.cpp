@@ -40,8 +40,12 @@ PhysicsWorld::Impl::~Impl() {
     if (joints[i].alive) world.removeConstraint(joints[i].constraint.get());
   }
   for (uint32_t i = 0; i < colliders.Capacity(); ++i) {
-    if (colliders[i].alive && colliders[i].object && colliders[i].object->getBroadphaseHandle()) {
-      world.removeCollisionObject(colliders[i].object.get());
+    ColliderSlot& collider = colliders[i];
+    if (!collider.alive || !collider.object || !collider.object->getBroadphaseHandle()) continue;
+    if (collider.body < 0) {
+      RemoveStaticProxy(*collider.object);
+    } else {
+      world.removeCollisionObject(collider.object.get());
     }
   }
   for (uint32_t i = 0; i < bodies.Capacity(); ++i) {
