@@ -33,10 +33,10 @@ std::string ReadAll(const fs::path& file) {
 
 GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::path& workDir) {
   GameRun run;
-  // SDL's X11 path leaves a buffer of the system's D-Bus library allocated at exit; that leak
-  // is not ours, so the sanitizer build is told to overlook it.
-  std::string command = "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
-                        Quoted(std::string(SKATE_SOURCE_DIR) + "/tests/window/lsan.supp") + " ";
+  // No leak scan at the exit of a windowed run in the sanitizer build: LeakSanitizer's tracer
+  // sometimes crashes while the GL driver's threads exit (the render tests turn it off for the
+  // same reason). The headless runs, which walk the same game code, keep it.
+  std::string command = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
   const char* display = std::getenv("DISPLAY");
   if (display && *display) {
     run.display = std::string("DISPLAY=") + display;
