@@ -117,7 +117,9 @@ TEST_F(DailyMissionsTest, TargetsProgressSkipAndClaim) {
   EXPECT_EQ(skipped.CurrentValue(), skipped.TargetValue());
   EXPECT_TRUE(skipped.IsCompleted());
   EXPECT_EQ(completions, 1) << "a skip raises no completion";
-  EXPECT_EQ(State(StartAt("2027-01-05T11:00:00")), State(manager)) << "progress and skip saved";
+  // Read before the restart, which destroys `manager`.
+  const auto beforeRestart = State(manager);
+  EXPECT_EQ(State(StartAt("2027-01-05T11:00:00")), beforeRestart) << "progress and skip saved";
 
   DailyMissionManager& restarted = DailyMissionManager::Instance();
   std::vector<DailyMissionBase*> added;
