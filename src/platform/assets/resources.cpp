@@ -69,12 +69,6 @@ void Resources::AddAsset(std::string path, std::unique_ptr<Asset> asset) {
   s.assets[std::move(path)] = std::move(asset);
 }
 
-void Resources::AddText(std::string path, std::string text) {
-  Store& s = GetStore();
-  s.missing.erase(path);
-  s.texts[std::move(path)] = std::move(text);
-}
-
 const GameObject* Resources::LoadTemplate(std::string_view path) {
   Store& s = GetStore();
   std::string key(path);

@@ -39,7 +39,6 @@ class Resources {
   // Registers `root`, an object of TemplateScene(), as the template at `path`.
   static void AddTemplate(std::string path, GameObject* root);
   static void AddAsset(std::string path, std::unique_ptr<Asset> asset);
-  static void AddText(std::string path, std::string text);
 
   // The scene that holds template objects (not live: nothing in it runs).
   static Scene& TemplateScene();

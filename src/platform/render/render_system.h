@@ -40,8 +40,6 @@ class RenderSystem final : public EngineSystem {
   // outlive the engine.
   bool Attach(Window& window);
   bool IsAttached() const { return renderer_ != nullptr; }
-  // The renderer, or nullptr before Attach succeeded.
-  Renderer* GetRenderer() { return renderer_.get(); }
 
   Color ClearColor() const { return clearColor_; }
   void SetClearColor(Color color) { clearColor_ = color; }
