@@ -52,7 +52,7 @@ class RenderSystem final : public EngineSystem {
 
   // Draws after everything else that runs after LateUpdate (audio).
   int Priority() const override { return 900; }
-  void OnAfterLateUpdate() override;
+  void OnAfterLateUpdate(const FrameTime& time) override;
 
  private:
   void DrawScene(const Camera& camera, float aspect);
