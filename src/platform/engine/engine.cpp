@@ -22,6 +22,21 @@ std::vector<std::function<void()>>& PendingResets() {
   return resets;
 }
 
+// Game resets registered while no engine exists, likewise.
+std::vector<std::function<void()>>& PendingGameResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+// A reset may reach code that registers another one: run in batches until none is left.
+void RunResets(std::vector<std::function<void()>>& resets) {
+  while (!resets.empty()) {
+    std::vector<std::function<void()>> batch;
+    batch.swap(resets);
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it) (*it)();
+  }
+}
+
 const FrameTime kNoEngineTime;
 
 }  // namespace
@@ -77,6 +92,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
   LiveEngines().push_back(this);
   currentEngine = this;
   shutdownResets_.swap(PendingResets());
+  gameResets_.swap(PendingGameResets());
   startRealTime_ = lastFrameRealTime_ = clock_->Now();
 }
 
@@ -86,12 +102,8 @@ Engine::~Engine() {
     scene_.DestroyAll();
     systemsByType_.clear();
     while (!systems_.empty()) systems_.pop_back();
-    // A reset may reach code that registers another one: run in batches until none is left.
-    while (!shutdownResets_.empty()) {
-      std::vector<std::function<void()>> batch;
-      batch.swap(shutdownResets_);
-      for (auto it = batch.rbegin(); it != batch.rend(); ++it) (*it)();
-    }
+    RunResets(gameResets_);
+    RunResets(shutdownResets_);
   }
   std::vector<Engine*>& live = LiveEngines();
   std::erase(live, this);
@@ -109,6 +121,28 @@ bool Engine::Exists() {
 
 void Engine::AtShutdown(std::function<void()> reset) {
   (currentEngine ? currentEngine->shutdownResets_ : PendingResets()).push_back(std::move(reset));
+}
+
+void Engine::AtGameReset(std::function<void()> reset) {
+  (currentEngine ? currentEngine->gameResets_ : PendingGameResets()).push_back(std::move(reset));
+}
+
+void Engine::RequestFreshStart(std::function<void()> beforeStart) {
+  if (!freshStart_) {
+    Log::Warning("A fresh start was asked for, but this engine has no way to start the game again");
+    return;
+  }
+  freshStartRequest_ = std::move(beforeStart);
+}
+
+void Engine::RunFreshStart() {
+  std::function<void()> beforeStart = std::move(*freshStartRequest_);
+  freshStartRequest_.reset();
+  scene_.DestroyAll();
+  routines_.StopAll();
+  RunResets(gameResets_);
+  if (beforeStart) beforeStart();
+  freshStart_();
 }
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
@@ -160,6 +194,7 @@ void Engine::RunFrame() {
   ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
   scene_.RunDueDestroys(time_.gameTime);
   scene_.FlushDestroyed();
+  if (freshStartRequest_) RunFreshStart();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
