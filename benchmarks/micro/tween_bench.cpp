@@ -22,7 +22,7 @@ void BM_TweenFrameFloats(benchmark::State& state) {
   for (float& v : values) tweens.To(&v, 1.0f, 2.0f).SetLoops(-1, LoopType::Yoyo);
   engine.StepFrames(1);
   for (auto _ : state) {
-    tweens.OnAfterUpdate();
+    tweens.OnAfterUpdate(engine.GetTime());
     benchmark::DoNotOptimize(values.data());
   }
   state.counters["tweens"] = kTweens;
@@ -40,7 +40,7 @@ void BM_TweenFramePositions(benchmark::State& state) {
   }
   engine.StepFrames(1);
   for (auto _ : state) {
-    tweens.OnAfterUpdate();
+    tweens.OnAfterUpdate(engine.GetTime());
     benchmark::DoNotOptimize(nodes.back()->LocalPosition());
   }
   state.counters["tweens"] = kTweens;
@@ -66,7 +66,7 @@ void BM_TweenFrameMixed(benchmark::State& state) {
   }
   engine.StepFrames(1);
   for (auto _ : state) {
-    tweens.OnAfterUpdate();
+    tweens.OnAfterUpdate(engine.GetTime());
     benchmark::DoNotOptimize(updates);
   }
   state.counters["tweens"] = kTweens;

@@ -92,20 +92,12 @@ void SoundManager::StopMainAudio() {
   Pool().MainTrackUnit().Stop(true);
 }
 
-void SoundManager::StopParallelAudio(const std::string& clipName) {
-  Pool().ReleaseTrackUnit(clipName, true);
-}
-
 void SoundManager::StopEveryParallelAudio() {
   Pool().ReleaseAllUnitsFor(ClipType::AudioTrack);
 }
 
 void SoundManager::StopControllableSfx(const std::string& clipName, bool isSafe) {
   Pool().ReleaseSfxUnit(clipName, isSafe);
-}
-
-void SoundManager::StopEveryControllableSfx() {
-  Pool().ReleaseAllUnitsFor(ClipType::Sfx);
 }
 
 void SoundManager::SetAudioVolume(float volume) {

@@ -56,11 +56,9 @@ class SoundManager : public SingletonComponent<SoundManager> {
   void PlayControllableSfx(const std::string& clipName,
                            const std::optional<PlaybackSettings>& settings = std::nullopt);
   void StopMainAudio();
-  void StopParallelAudio(const std::string& clipName);
   void StopEveryParallelAudio();
   // Faded when `isSafe`, else at once.
   void StopControllableSfx(const std::string& clipName, bool isSafe);
-  void StopEveryControllableSfx();
 
   // Mixer volumes, not saved.
   void SetAudioVolume(float volume);

@@ -36,22 +36,14 @@ class CameraController : public platform::Component {
   void SetCurrentTarget(platform::Transform* target);
   platform::Transform* CurrentLookTarget() const { return currentLookTarget.Get(); }
   void SetCurrentLookTarget(platform::Transform* target) { currentLookTarget = target; }
-  // When true the rig copies the look target's rotation instead of looking at it.
-  bool UseLookForward() const { return useLookForward; }
-  void SetUseLookForward(bool value) { useLookForward = value; }
   // Euler degrees added to the blended angle.
-  platform::Vector3 AdditionalRotationOffset() const { return additionalRotationOffset; }
   void SetAdditionalRotationOffset(platform::Vector3 value) { additionalRotationOffset = value; }
   // A distance the camera is moved back along its view direction as it is now.
   float AdditionalPositionOffset() const { return additionalOffset; }
   void SetAdditionalPositionOffset(float value);
   // When true the camera sits behind the target (against its forward axis) at the offset's
   // distance and height. Turning it on recomputes the blended offset from the current setup.
-  bool UseTargetForwardForPosition() const { return useTargetForwardForPosition; }
   void SetUseTargetForwardForPosition(bool value);
-  // Kept for callers; the position logic does not read it.
-  VectorAxis CurrentControlledPositionAxis() const { return currentControlledPositionAxis; }
-  void SetCurrentControlledPositionAxis(VectorAxis axis) { currentControlledPositionAxis = axis; }
 
   // The target's world position, or zero without a target.
   platform::Vector3 CurrentTargetPosition() const;

@@ -17,7 +17,6 @@ class HealthComponent : public platform::Component, public ICharacterController 
   int CurrentHealth() const { return _currentHealth; }
   // Stores the value and raises OnHealthChanged with it.
   void SetCurrentHealth(int value);
-  int StartHealth() const { return _startHealth; }
 
   // Health back to the start value.
   void Initialize() override;

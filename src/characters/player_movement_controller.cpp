@@ -45,10 +45,6 @@ void PlayerMovementController::SetStateMoving(::StateMoving value) {
   OnStateChanged.Invoke(value);
 }
 
-bool PlayerMovementController::IsGround() const {
-  return _stateMoving != ::StateMoving::Jump && _stateMoving != ::StateMoving::JumpSpringBoard;
-}
-
 bool PlayerMovementController::IsParameterRamping(::PlayerTriggerParameter parameter) const {
   auto it = _changeParameterBlends.find(parameter);
   return it != _changeParameterBlends.end() && it->second.IsActive();

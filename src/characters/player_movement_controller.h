@@ -33,16 +33,10 @@ class PlayerMovementController : public platform::Component, public ICharacterCo
 
   // Live parameters, filled from the start values by Initialize.
   float ForceMove() const { return _forceMove; }
-  void SetForceMove(float value) { _forceMove = value; }
   float ForceJump() const { return _forceJump; }
-  void SetForceJump(float value) { _forceJump = value; }
   platform::Vector3 SpeedRotation() const { return _speedRotation; }
-  void SetSpeedRotation(platform::Vector3 value) { _speedRotation = value; }
-  float SideSpeed() const { return _sideSpeed; }
-  void SetSideSpeed(float value) { _sideSpeed = value; }
   // The downward push of the springboard run-up; 0 until a ramp changes it.
   float DownForce() const { return _downForce; }
-  void SetDownForce(float value) { _downForce = value; }
 
   // Every spin of the run.
   int SpinCount() const { return _spinCount; }
@@ -55,11 +49,7 @@ class PlayerMovementController : public platform::Component, public ICharacterCo
   void SetStateMoving(::StateMoving value);
   bool ShouldRotate() const { return _shouldRotate; }
   void SetShouldRotate(bool value) { _shouldRotate = value; }
-  // False only in the air (Jump and JumpSpringBoard).
-  bool IsGround() const;
   bool IsReturnDirection() const { return _isReturnDirection; }
-  // The heading follows the direction of motion (the springboard flight).
-  bool ShouldTrackDirection() const { return _shouldTrackDirecton; }
   void SetShouldTrackDirection(bool value) { _shouldTrackDirecton = value; }
   // The rider's position of the previous frame, from which the tracked heading is measured.
   void SetLastPosition(platform::Vector3 position) { _lastPosition = position; }

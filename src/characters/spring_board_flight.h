@@ -20,9 +20,6 @@ class SpringBoardFlight : public platform::Component {
   // The flight component of `player`, added to its object when missing.
   static SpringBoardFlight& For(::Player& player);
 
-  const SpringBoardParameter& CurrentSpringBoardParameter() const {
-    return _currentSpringBoardParameter;
-  }
   // The rider is moving along the points.
   bool IsOnPath() const { return _path.IsActive(); }
 

@@ -18,7 +18,6 @@ class StateAnimatorListener final : public platform::StateMachineBehaviour {
 
   explicit StateAnimatorListener(std::string exitKey) : exitKey(std::move(exitKey)) {}
 
-  const std::string& ExitKey() const { return exitKey; }
   void OnStateExit(platform::Animator& animator) override;
 
   // Reads {"exitKey": "..."}; a missing or malformed key is reported and the behaviour sends

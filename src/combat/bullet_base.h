@@ -20,7 +20,6 @@ struct Collision;
 // trigger's entry counts as a touch as well as a contact does.
 class BulletBase : public platform::Component {
  public:
-  const DamageInfo& GetDamageInfo() const { return _damageInfo; }
 
   void Update() override;
   void OnCollisionEnter(const platform::Collision& collision) override;

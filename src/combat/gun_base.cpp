@@ -21,11 +21,6 @@ int GunBase::ResetFire() {
   return id;
 }
 
-const GunBase::ShotInfo& GunBase::CurrentShotInfo() const {
-  static const ShotInfo none;
-  return _gunShotInfos.empty() ? none : _gunShotInfos[static_cast<size_t>(_currentGunIndex)];
-}
-
 void GunBase::SetBulletsCount(int count) {
   _bulletsCount = count;
   OnBulletsCountChanged.Invoke(count);

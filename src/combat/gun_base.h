@@ -42,8 +42,6 @@ class GunBase : public platform::Component {
   static int FireTriggerName();
   static int ResetFire();
 
-  // The barrel the next shot uses.
-  const ShotInfo& CurrentShotInfo() const;
   int CurrentGunIndex() const { return _currentGunIndex; }
   int BulletsCount() const { return _bulletsCount; }
   void SetBulletsCount(int count);

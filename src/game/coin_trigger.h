@@ -9,7 +9,6 @@
 // counter, plays the pickup effect and sound and removes the coin, so it pays once.
 class CoinTrigger : public LevelTrigger {
  public:
-  int Cost() const { return _cost; }
   void Trigger() override;
 
   template <class F>

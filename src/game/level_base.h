@@ -36,7 +36,6 @@ class LevelBase : public platform::Component {
   // Real seconds since StartLevel.
   float PlayTime() const;
   std::string LevelName() const { return _currentLevelInfo.Name(); }
-  const LevelInfo& CurrentLevelInfo() const { return _currentLevelInfo; }
   LevelState CurrentLevelState() const { return _currentLevelState; }
   // Stores the state and raises OnLevelStateChanged, also when it is unchanged.
   void SetCurrentLevelState(LevelState state);

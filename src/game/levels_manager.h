@@ -15,7 +15,6 @@ class LevelBase;
 class LevelsManager : public SingletonComponent<LevelsManager> {
  public:
   LevelBase* CurrentLevel() const;
-  const LevelsSettings* CurrentLevelsSettings() const { return _currentLevelsSettings; }
 
   void Initialize() override;
   // Replaces the current level with the one the completed-level counter picks; shows the menu.

@@ -362,6 +362,6 @@ TEST(Engine, FixedStepsFollowGameTimeAndTheTimeScale) {
 TEST(Engine, LargestFrameTimeBoundsAHitch) {
   Engine engine;
   engine.StepFrames(1, 5.0);
-  EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::kDefaultMaximumDeltaTime);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), FrameTime::kDefaultMaximumDeltaTime);
   EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 5.0f);
 }

@@ -27,7 +27,8 @@ class ResultScreensTest : public GameFlowTest {
   static std::string LevelName() { return Level()->LevelName(); }
   // The balance as the save folder holds it.
   int SavedBalance() const {
-    platform::SaveLibrary disk(platform::SaveLibraryFolder(platform::StorageSystem::Folder()));
+    platform::SaveLibrary disk(
+        platform::SaveLibraryFolder(platform::StorageSystem::Get().Folder()));
     return disk.Load(Quorvane::ResourcesFramework::Demo::MainMoneyHandler::Instance().SaveKey(), -1,
                      Quorvane::ResourcesFramework::Demo::MainMoneyHandler::SaveFilePath);
   }

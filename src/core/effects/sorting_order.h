@@ -14,7 +14,6 @@ class SortingOrder : public platform::Component {
   static constexpr float kLiftPerOrder = 0.001f;
 
   int Order() const { return sortingRender; }
-  const std::string& SortingLayerName() const { return sortingRenderName; }
   platform::MeshRenderer* Mesh() const { return mesh.Get(); }
 
   void Awake() override;

@@ -16,7 +16,6 @@ class SpawnedEffect : public std::enable_shared_from_this<SpawnedEffect> {
   // The copy; none once it has been destroyed.
   platform::ParticleSystem* Effect() const { return _effect.Get(); }
   ::ParticleContainer* ParticleContainer() const;
-  const EffectSpawnInfo& SpawnInfo() const { return _spawnInfo; }
   bool IsDestroyPending() const { return static_cast<bool>(_destroyCall); }
 
   // Stops the particles first when asked, then destroys the copy after LifeTime.

@@ -31,7 +31,6 @@ class TimerBase : public ITimer, public ::ICustomUpdate {
   // anew and restart the timer, or destroy it.
   void Tick(float delta);
   void Reset(bool shouldRun);
-  void SwitchRunningState(bool isActive) { isRunning = isActive; }
 
  protected:
   bool isRunning = false;

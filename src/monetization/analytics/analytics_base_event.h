@@ -15,7 +15,6 @@ namespace MonetizationFramework::Analytics {
 template <class TListener>
 class AnalyticsBaseEvent : public platform::Asset {
  public:
-  const std::string& EventName() const { return eventName; }
 
   void RegisterListener(TListener* listener) {
     if (!listener || Contains(listener)) return;

@@ -71,10 +71,6 @@ class BoundEvent {
     Listeners.Invoke(args...);
   }
 
-  void AddCall(platform::Component* target, std::string method) {
-    calls.push_back({platform::Ref<platform::Component>(target), std::move(method)});
-  }
-  size_t CallCount() const { return calls.size(); }
 
   template <class F>
   static void Reflect(F& f) {

@@ -80,9 +80,6 @@ class ScriptableAdNetwork final : public IAdMediationSdk {
                          AdErrorInfo error = {AdErrorCode::NoFill, "no fill"}) {
     RaiseLoadFailed(format, adUnitId, error);
   }
-  void DeliverDisplayed(AdFormat format, const std::string& adUnitId) {
-    RaiseDisplayed(format, adUnitId);
-  }
   void DeliverDisplayFailed(AdFormat format, const std::string& adUnitId,
                             AdErrorInfo error = {AdErrorCode::AdNotReady, "not ready"}) {
     RaiseDisplayFailed(format, adUnitId, error);
@@ -90,7 +87,6 @@ class ScriptableAdNetwork final : public IAdMediationSdk {
   void DeliverHidden(AdFormat format, const std::string& adUnitId) {
     RaiseHidden(format, adUnitId);
   }
-  void DeliverClicked(const std::string& adUnitId) { OnRewardedAdClicked.Invoke(adUnitId); }
   void DeliverReward(const std::string& adUnitId, AdReward reward = {"reward", 1}) {
     OnRewardedAdReceivedReward.Invoke(adUnitId, reward);
   }

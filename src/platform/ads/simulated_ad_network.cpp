@@ -317,7 +317,7 @@ void SimulatedAdNetwork::FailDisplayLater(AdFormat format, const std::string& ad
   Later(0.0, [this, format, adUnitId, error] { RaiseDisplayFailed(format, adUnitId, error); });
 }
 
-void SimulatedAdNetwork::OnAfterUpdate() {
+void SimulatedAdNetwork::OnAfterUpdate(const FrameTime& /*time*/) {
   RunDuePending();
   UpdateShowing(true);
   if (debuggerPage_.IsOpen()) debuggerPage_.SetBody(DebuggerText());

@@ -70,7 +70,7 @@ class SimulatedAdNetwork final : public EngineSystem, public IAdMediationSdk {
   void CloseAd();
   bool IsBannerVisible(const std::string& adUnitId) const;
 
-  void OnAfterUpdate() override;
+  void OnAfterUpdate(const FrameTime& time) override;
 
  private:
   struct Unit {

@@ -30,9 +30,9 @@ void AnalyticsSystem::SetPrintEvents(bool print) {
 AnalyticsSystem::AnalyticsSystem(Engine& engine) {
   std::shared_ptr<IAnalyticsBackend> backend = GetConfig().backend;
   if (!backend) {
-    const bool writable = engine.GetSystem<StorageSystem>().Writable();
+    const StorageSystem& storage = engine.GetSystem<StorageSystem>();
     backend = std::make_shared<JsonLinesAnalyticsSink>(
-        writable ? AnalyticsEventsFile(StorageSystem::Folder()) : std::filesystem::path());
+        storage.Writable() ? AnalyticsEventsFile(storage.Folder()) : std::filesystem::path());
   }
   Clock& clock = engine.GetClock();
   service_ =

@@ -100,9 +100,8 @@ AnalyticsUploader::AnalyticsUploader(Engine& engine)
                  settings_.collectorUrl + "\" is not an http or https address; nothing is sent");
     settings_.collectorUrl.clear();
   }
-  if (engine.GetSystem<StorageSystem>().Writable()) {
-    file_ = AnalyticsEventsFile(StorageSystem::Folder());
-  }
+  const StorageSystem& storage = engine.GetSystem<StorageSystem>();
+  if (storage.Writable()) file_ = AnalyticsEventsFile(storage.Folder());
   nextSeal_ = engine.GetClock().Now() + settings_.sendIntervalSeconds;
 }
 
@@ -110,7 +109,7 @@ AnalyticsUploader::~AnalyticsUploader() {
   *self_ = nullptr;
 }
 
-void AnalyticsUploader::OnAfterUpdate() {
+void AnalyticsUploader::OnAfterUpdate(const FrameTime& /*time*/) {
   if (file_.empty() || inFlight_) return;
   const double now = engine_.GetClock().Now();
   if (now < nextAttempt_) return;

@@ -43,7 +43,7 @@ class AnalyticsUploader final : public EngineSystem {
   explicit AnalyticsUploader(Engine& engine);
   ~AnalyticsUploader() override;
 
-  void OnAfterUpdate() override;
+  void OnAfterUpdate(const FrameTime& time) override;
 
   bool InFlight() const { return inFlight_; }
   // Failed attempts in a row.

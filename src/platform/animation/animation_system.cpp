@@ -18,13 +18,13 @@ void AnimationSystem::Remove(Animator* animator) {
   if (it != animators_.end()) it->Reset();
 }
 
-void AnimationSystem::OnAfterUpdate() {
+void AnimationSystem::OnAfterUpdate(const FrameTime& time) {
   // Index loop: an animation event may enable or disable animators.
   for (size_t i = 0; i < animators_.size(); ++i) {
     Animator* a = animators_[i].Get();
     if (!a || !a->IsActiveAndEnabled()) continue;
-    a->Evaluate(a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
-                                                                    : Time::DeltaTime());
+    a->Evaluate(a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime
+                                                                    : time.deltaTime);
   }
   std::erase_if(animators_, [](const Ref<Animator>& r) {
     Animator* a = r.Get();

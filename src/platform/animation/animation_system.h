@@ -15,7 +15,7 @@ class AnimationSystem final : public EngineSystem {
  public:
   explicit AnimationSystem(Engine&) {}
   int Priority() const override { return 10; }
-  void OnAfterUpdate() override;
+  void OnAfterUpdate(const FrameTime& time) override;
   void Add(Animator* animator);
   void Remove(Animator* animator);
 

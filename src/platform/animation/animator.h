@@ -48,8 +48,6 @@ class Animator final : public Component {
   int GetInteger(std::string_view name) const;
 
   const std::string& CurrentStateName() const;
-  // Seconds played in the current state.
-  float StateTime() const { return stateTime_; }
 
   // Every behaviour of type T on any state, in state order.
   template <class T>

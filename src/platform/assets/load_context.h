@@ -39,7 +39,6 @@ class LoadContext {
   const std::string& File() const { return file_; }
   // Path of the object being read ("Level1/Track/Rail"); a settings asset's type name.
   void SetObjectPath(std::string path) { objectPath_ = std::move(path); }
-  const std::string& ObjectPath() const { return objectPath_; }
   // The field path being read ("_effects[2].position").
   std::string FieldPath() const;
 

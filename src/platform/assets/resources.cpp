@@ -1,6 +1,7 @@
 #include "platform/assets/resources.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/assets/asset_loader.h"
@@ -13,31 +14,46 @@ namespace platform {
 namespace {
 
 struct Store {
-  std::filesystem::path root = SKATE_ASSETS_DIR;
+  std::filesystem::path root;
   std::unique_ptr<Scene> templateScene;
   std::unordered_map<std::string, Ref<GameObject>> templates;
   std::unordered_map<std::string, std::unique_ptr<Asset>> assets;
   std::unordered_map<std::string, std::string> texts;
   std::unordered_map<std::string, bool> missing;  // paths known to have no file
   std::vector<std::string> unusableFiles;
-  bool resetRegistered = false;
 };
 
+// The root set last: where stores made from now on read.
+std::filesystem::path& NextRoot() {
+  static std::filesystem::path root = SKATE_ASSETS_DIR;
+  return root;
+}
+
+// One engine's loaded data, forgotten when the engine ends.
+class ResourceStore final : public EngineSystem {
+ public:
+  explicit ResourceStore(Engine& /*engine*/) { store.root = NextRoot(); }
+  // Torn down after every other system, which may hold what was loaded.
+  int Priority() const override { return std::numeric_limits<int>::min(); }
+
+  Store store;
+};
+
+// The current engine's store; without an engine (the asset validator) one for the process.
 Store& GetStore() {
-  static Store store;
-  if (!store.resetRegistered && Engine::Exists()) {
-    store.resetRegistered = true;
-    Engine::AtShutdown([] {
-      Resources::Clear();
-      GetStore().resetRegistered = false;
-    });
-  }
-  return store;
+  if (Engine::Exists()) return Engine::Current().GetSystem<ResourceStore>().store;
+  static Store withoutEngine = [] {
+    Store store;
+    store.root = NextRoot();
+    return store;
+  }();
+  return withoutEngine;
 }
 
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
+  NextRoot() = root;
   GetStore().root = std::move(root);
 }
 const std::filesystem::path& Resources::Root() {
@@ -67,12 +83,6 @@ void Resources::AddAsset(std::string path, std::unique_ptr<Asset> asset) {
   asset->SetPath(path);
   s.missing.erase(path);
   s.assets[std::move(path)] = std::move(asset);
-}
-
-void Resources::AddText(std::string path, std::string text) {
-  Store& s = GetStore();
-  s.missing.erase(path);
-  s.texts[std::move(path)] = std::move(text);
 }
 
 const GameObject* Resources::LoadTemplate(std::string_view path) {

@@ -14,11 +14,13 @@
 namespace platform {
 
 // Resources loaded by path from the assets folder: object templates ("Prefabs/..."), settings
-// assets and text assets. Each is loaded once and kept until Clear(). Templates are
+// assets and text assets. Each is loaded once and kept until Clear() or until the engine that
+// loaded it ends: every engine has its own store (tools that run without an engine share one). Templates are
 // prototypes: object trees that never run; copy them into the live scene with Instantiate.
 // Paths have no extension; "Prefabs/SoundManager" reads assets/Prefabs/SoundManager.json.
 class Resources {
  public:
+  // The current store's root, and the root of stores made from now on.
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
 
@@ -39,7 +41,6 @@ class Resources {
   // Registers `root`, an object of TemplateScene(), as the template at `path`.
   static void AddTemplate(std::string path, GameObject* root);
   static void AddAsset(std::string path, std::unique_ptr<Asset> asset);
-  static void AddText(std::string path, std::string text);
 
   // The scene that holds template objects (not live: nothing in it runs).
   static Scene& TemplateScene();

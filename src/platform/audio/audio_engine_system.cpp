@@ -38,8 +38,8 @@ AudioMixer& AudioEngineSystem::MixerFor(const AudioMixerAsset& asset) {
   return mixer;
 }
 
-void AudioEngineSystem::OnAfterLateUpdate() {
-  system_.Update(Time::UnscaledDeltaTime());
+void AudioEngineSystem::OnAfterLateUpdate(const FrameTime& time) {
+  system_.Update(time.unscaledDeltaTime);
 }
 
 }  // namespace platform

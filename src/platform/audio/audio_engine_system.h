@@ -31,7 +31,7 @@ class AudioEngineSystem final : public EngineSystem {
   // kept while the engine runs; every source naming the asset shares it.
   AudioMixer& MixerFor(const AudioMixerAsset& asset);
 
-  void OnAfterLateUpdate() override;
+  void OnAfterLateUpdate(const FrameTime& time) override;
 
  private:
   AudioSystem system_;

@@ -9,14 +9,21 @@ namespace platform {
 
 namespace {
 
+// Every engine alive, oldest first, and the one in charge.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
 Engine* currentEngine = nullptr;
 
-std::vector<std::function<void()>>& ShutdownResets() {
+// Resets registered while no engine exists: the next engine made runs them when it ends.
+std::vector<std::function<void()>>& PendingResets() {
   static std::vector<std::function<void()>> resets;
   return resets;
 }
 
-std::vector<std::function<void()>>& GameResets() {
+// Game resets registered while no engine exists, likewise.
+std::vector<std::function<void()>>& PendingGameResets() {
   static std::vector<std::function<void()>> resets;
   return resets;
 }
@@ -30,55 +37,77 @@ void RunResets(std::vector<std::function<void()>>& resets) {
   }
 }
 
+const FrameTime kNoEngineTime;
+
 }  // namespace
 
+const FrameTime& Time::Frame() {
+  return currentEngine ? currentEngine->GetTime() : kNoEngineTime;
+}
+
 double Time::RealtimeSinceStartup() {
-  return Engine::Exists() ? Engine::Current().GetClock().Now() : unscaledTime_;
+  return currentEngine ? currentEngine->GetClock().Now() : 0.0;
+}
+
+void Time::SetTimeScale(float scale) {
+  if (currentEngine) currentEngine->GetTime().timeScale = scale > 0.0f ? scale : 0.0f;
 }
 
 void Time::SetFixedDeltaTime(float step) {
   if (!(step > 0.0f)) {
-    Log::Warning("Physics step must be positive; keeping " + std::to_string(fixedDeltaTime_));
+    Log::Warning("Physics step must be positive; keeping " + std::to_string(FixedDeltaTime()));
     return;
   }
-  fixedDeltaTime_ = step;
+  if (currentEngine) currentEngine->GetTime().fixedDeltaTime = step;
 }
 
 void Time::SetMaximumDeltaTime(float value) {
   if (!(value > 0.0f)) {
     Log::Warning("Largest frame time must be positive; keeping " +
-                 std::to_string(maximumDeltaTime_));
+                 std::to_string(MaximumDeltaTime()));
     return;
   }
-  maximumDeltaTime_ = value;
+  if (currentEngine) currentEngine->GetTime().maximumDeltaTime = value;
 }
 
-void Time::Reset() {
-  deltaTime_ = 0.0f;
-  unscaledDeltaTime_ = 0.0f;
-  gameTime_ = 0.0;
-  unscaledTime_ = 0.0;
-  timeScale_ = 1.0f;
-  fixedDeltaTime_ = kDefaultFixedDeltaTime;
-  maximumDeltaTime_ = kDefaultMaximumDeltaTime;
-  frameCount_ = 0;
+StartOptions& StartOptions::ForNextEngine() {
+  static StartOptions options;
+  return options;
 }
 
-Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
-  assert(!currentEngine && "only one engine at a time");
+StartOptions& StartOptions::Current() {
+  return currentEngine ? currentEngine->GetStartOptions() : ForNextEngine();
+}
+
+Engine::CurrentScope::CurrentScope(Engine& engine) : previous_(currentEngine) {
+  currentEngine = &engine;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+  currentEngine = previous_;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)), startOptions_(StartOptions::ForNextEngine()) {
+  LiveEngines().push_back(this);
   currentEngine = this;
-  Time::Reset();
+  shutdownResets_.swap(PendingResets());
+  gameResets_.swap(PendingGameResets());
   startRealTime_ = lastFrameRealTime_ = clock_->Now();
-  Time::unscaledTime_ = 0.0;
 }
 
 Engine::~Engine() {
-  scene_.DestroyAll();
-  systemsByType_.clear();
-  while (!systems_.empty()) systems_.pop_back();
-  RunResets(GameResets());
-  RunResets(ShutdownResets());
-  currentEngine = nullptr;
+  {
+    CurrentScope scope(*this);
+    scene_.DestroyAll();
+    systemsByType_.clear();
+    while (!systems_.empty()) systems_.pop_back();
+    RunResets(gameResets_);
+    RunResets(shutdownResets_);
+  }
+  std::vector<Engine*>& live = LiveEngines();
+  std::erase(live, this);
+  if (currentEngine == this) currentEngine = live.empty() ? nullptr : live.back();
 }
 
 Engine& Engine::Current() {
@@ -91,11 +120,11 @@ bool Engine::Exists() {
 }
 
 void Engine::AtShutdown(std::function<void()> reset) {
-  ShutdownResets().push_back(std::move(reset));
+  (currentEngine ? currentEngine->shutdownResets_ : PendingResets()).push_back(std::move(reset));
 }
 
 void Engine::AtGameReset(std::function<void()> reset) {
-  GameResets().push_back(std::move(reset));
+  (currentEngine ? currentEngine->gameResets_ : PendingGameResets()).push_back(std::move(reset));
 }
 
 void Engine::RequestFreshStart(std::function<void()> beforeStart) {
@@ -111,7 +140,7 @@ void Engine::RunFreshStart() {
   freshStartRequest_.reset();
   scene_.DestroyAll();
   routines_.StopAll();
-  RunResets(GameResets());
+  RunResets(gameResets_);
   if (beforeStart) beforeStart();
   freshStart_();
 }
@@ -124,6 +153,7 @@ void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> syste
 }
 
 void Engine::StepFrames(int count, double realSeconds) {
+  CurrentScope scope(*this);
   ManualClock* manual = GetManualClock();
   assert(manual && "StepFrames needs the manual clock");
   for (int i = 0; i < count; ++i) {
@@ -133,20 +163,21 @@ void Engine::StepFrames(int count, double realSeconds) {
 }
 
 void Engine::RunFrame() {
+  CurrentScope scope(*this);
   double now = clock_->Now();
   float unscaled = static_cast<float>(std::max(0.0, now - lastFrameRealTime_));
   lastFrameRealTime_ = now;
-  Time::unscaledDeltaTime_ = unscaled;
-  Time::unscaledTime_ = now - startRealTime_;
-  Time::deltaTime_ = std::min(unscaled * Time::timeScale_, Time::maximumDeltaTime_);
-  Time::gameTime_ += Time::deltaTime_;
-  ++Time::frameCount_;
+  time_.unscaledDeltaTime = unscaled;
+  time_.unscaledTime = now - startRealTime_;
+  time_.deltaTime = std::min(unscaled * time_.timeScale, time_.maximumDeltaTime);
+  time_.gameTime += time_.deltaTime;
+  ++time_.frameCount;
 
   ForEachSystem([](EngineSystem& s) { s.OnFrameStart(); });
   scene_.RunStarts();
 
-  fixedAccumulator_ += Time::deltaTime_;
-  const double step = Time::fixedDeltaTime_;
+  fixedAccumulator_ += time_.deltaTime;
+  const double step = time_.fixedDeltaTime;
   while (fixedAccumulator_ + 1e-9 >= step) {
     fixedAccumulator_ -= step;
     scene_.RunFixedUpdate();
@@ -155,19 +186,20 @@ void Engine::RunFrame() {
 
   scene_.RunStarts();
   scene_.RunUpdate();
-  routines_.ResumeFrame(Time::gameTime_, Time::unscaledTime_);
-  ForEachSystem([](EngineSystem& s) { s.OnAfterUpdate(); });
+  routines_.ResumeFrame(time_.gameTime, time_.unscaledTime);
+  ForEachSystem([this](EngineSystem& s) { s.OnAfterUpdate(time_); });
   scene_.RunLateUpdate();
-  ForEachSystem([](EngineSystem& s) { s.OnAfterLateUpdate(); });
+  ForEachSystem([this](EngineSystem& s) { s.OnAfterLateUpdate(time_); });
   routines_.ResumeEndOfFrame();
   ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
-  scene_.RunDueDestroys(Time::gameTime_);
+  scene_.RunDueDestroys(time_.gameTime);
   scene_.FlushDestroyed();
   if (freshStartRequest_) RunFreshStart();
 }
 
 void Engine::SetApplicationPaused(bool paused) {
   if (paused_ == paused) return;
+  CurrentScope scope(*this);
   paused_ = paused;
   scene_.BroadcastApplicationPause(paused);
   ForEachSystem([&](EngineSystem& s) { s.OnApplicationPause(paused); });

@@ -9,14 +9,17 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/engine_system.h"
+#include "platform/engine/start_options.h"
 #include "platform/engine/time.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
 
-// The frame loop and owner of the live scene, the routines and the engine systems.
-// One engine exists at a time; Engine::Current() reaches it.
+// The frame loop and owner of the live scene, the routines, the frame clock, the start options
+// and the engine systems. Several engines may exist (tests); each keeps its own state.
+// Engine::Current() reaches the one in charge: the newest, or the one running a frame, or one
+// made current by a CurrentScope.
 //
 // Order of one frame:
 //   1. input events (systems' OnFrameStart)
@@ -40,9 +43,25 @@ class Engine {
   static Engine& Current();
   static bool Exists();
 
+  // Makes `engine` the current one until the scope ends.
+  class CurrentScope {
+   public:
+    explicit CurrentScope(Engine& engine);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+   private:
+    Engine* previous_;
+  };
+
   Scene& GetScene() { return scene_; }
   RoutineScheduler& Routines() { return routines_; }
   Clock& GetClock() { return *clock_; }
+  const FrameTime& GetTime() const { return time_; }
+  FrameTime& GetTime() { return time_; }
+  // How this engine was asked to start: a copy of StartOptions::ForNextEngine() when it was made.
+  StartOptions& GetStartOptions() { return startOptions_; }
   // The manual clock, or nullptr when the engine runs on real time.
   ManualClock* GetManualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
 
@@ -74,8 +93,9 @@ class Engine {
     return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
   }
 
-  // Called when the engine shuts down, after the scene is torn down (resets of statics such
-  // as lazily created singletons, so the next engine starts clean).
+  // Called when the current engine shuts down, after its scene is torn down (resets of statics
+  // such as lazily created singletons, so the next engine starts clean). Registered while no
+  // engine exists, it runs when the next engine made shuts down.
   static void AtShutdown(std::function<void()> reset);
   // Called at shutdown and at a fresh start: resets of the game's state kept outside the scene
   // (plain singletons such as the currencies), so the game that follows starts clean.
@@ -97,6 +117,10 @@ class Engine {
   }
 
   std::unique_ptr<Clock> clock_;
+  FrameTime time_;
+  StartOptions startOptions_;
+  std::vector<std::function<void()>> shutdownResets_;
+  std::vector<std::function<void()>> gameResets_;
   RoutineScheduler routines_;
   Scene scene_{true};
   std::vector<std::unique_ptr<EngineSystem>> systems_;

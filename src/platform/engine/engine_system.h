@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/time.h"
+
 namespace platform {
 
 // A service of the engine that takes part in the frame (physics, tweens, audio, UI input,
@@ -11,9 +13,11 @@ class EngineSystem {
   virtual int Priority() const { return 0; }
   virtual void OnFrameStart() {}               // input events
   virtual void OnFixedStep(float /*step*/) {}  // after the components' FixedUpdate
-  virtual void OnAfterUpdate() {}              // after routines resumed: tweens, animation
-  virtual void OnAfterLateUpdate() {}          // after LateUpdate: audio, drawing
-  virtual void OnFrameEnd() {}                 // after end-of-frame routines
+  // After routines resumed: tweens, animation; `time` is the engine's clock for this frame.
+  virtual void OnAfterUpdate(const FrameTime& /*time*/) {}
+  // After LateUpdate: audio, drawing.
+  virtual void OnAfterLateUpdate(const FrameTime& /*time*/) {}
+  virtual void OnFrameEnd() {}  // after end-of-frame routines
   virtual void OnApplicationPause(bool /*paused*/) {}
 };
 

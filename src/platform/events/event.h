@@ -37,7 +37,6 @@ class MemberBinding {
     static_assert(sizeof(F) <= sizeof(function_), "member function pointer too large");
     std::memcpy(function_, &function, sizeof(F));
   }
-  bool IsSet() const { return object_ != nullptr; }
   bool operator==(const MemberBinding& other) const {
     return object_ == other.object_ && type_ && other.type_ && *type_ == *other.type_ &&
            std::memcmp(function_, other.function_, sizeof(function_)) == 0;

@@ -64,36 +64,12 @@ struct Vector3 {
   }
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
   static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-  static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
-    Vector3 d = target - current;
-    float dist = d.Magnitude();
-    if (dist <= maxDistance || dist == 0.0f) return target;
-    return current + d / dist * maxDistance;
-  }
-  static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
-    float sq = v.SqrMagnitude();
-    if (sq > maxLength * maxLength) return v / std::sqrt(sq) * maxLength;
-    return v;
-  }
-  static Vector3 Project(Vector3 v, Vector3 onNormal) {
-    float sq = Dot(onNormal, onNormal);
-    if (sq < Mathf::Epsilon) return zero();
-    return onNormal * (Dot(v, onNormal) / sq);
-  }
-  static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
-    return v - Project(v, planeNormal);
-  }
   // Unsigned angle in degrees between two directions.
   static float Angle(Vector3 from, Vector3 to) {
     float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
     float c = Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
     return std::acos(c) * Mathf::Rad2Deg;
-  }
-  // Angle in degrees from `from` to `to`, signed by the rotation sense about `axis`.
-  static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-    float angle = Angle(from, to);
-    return Dot(axis, Cross(from, to)) < 0.0f ? -angle : angle;
   }
 };
 

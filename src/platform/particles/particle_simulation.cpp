@@ -7,9 +7,9 @@ namespace platform {
 
 ParticleSimulation::ParticleSimulation(Engine&) {}
 
-void ParticleSimulation::OnAfterUpdate() {
-  const float scaled = Time::DeltaTime();
-  const float unscaled = Time::UnscaledDeltaTime();
+void ParticleSimulation::OnAfterUpdate(const FrameTime& time) {
+  const float scaled = time.deltaTime;
+  const float unscaled = time.unscaledDeltaTime;
   const auto& systems = ParticleSystem::AllSystems();
   for (size_t i = 0; i < systems.size(); ++i) {
     ParticleSystem& system = *systems[i];

@@ -13,7 +13,7 @@ class ParticleSimulation final : public EngineSystem {
  public:
   explicit ParticleSimulation(Engine& engine);
 
-  void OnAfterUpdate() override;
+  void OnAfterUpdate(const FrameTime& time) override;
 };
 
 }  // namespace platform

@@ -71,7 +71,6 @@ class ParticleSystem final : public Component {
 
   // Playing: started and not yet stopped (its particles may outlive the playing).
   bool IsPlaying() const { return playing_; }
-  bool IsEmitting() const { return emitting_; }
   // Emitting or with live particles, this system or (withChildren) any of its descendants'.
   bool IsAlive(bool withChildren = true) const;
   int ParticleCount() const { return int(particles_.size()); }

@@ -12,25 +12,18 @@ namespace platform {
 
 namespace {
 
-struct ActiveConfig {
+// The configuration in force in one engine, made on first use.
+class ActivePhysicsConfig final : public EngineSystem {
+ public:
+  explicit ActivePhysicsConfig(Engine& /*engine*/) {}
   std::unique_ptr<PhysicsConfig> config;
-  bool resetRegistered = false;
 };
 
-ActiveConfig& State() {
-  static ActiveConfig state;
-  return state;
-}
-
-// A new engine starts from the project's data again.
-void ForgetAtShutdown() {
-  ActiveConfig& state = State();
-  if (state.resetRegistered || !Engine::Exists()) return;
-  state.resetRegistered = true;
-  Engine::AtShutdown([] {
-    State().config.reset();
-    State().resetRegistered = false;
-  });
+// The current engine's slot; without an engine (the asset validator) one for the process.
+std::unique_ptr<PhysicsConfig>& ActiveSlot() {
+  if (Engine::Exists()) return Engine::Current().GetSystem<ActivePhysicsConfig>().config;
+  static std::unique_ptr<PhysicsConfig> withoutEngine;
+  return withoutEngine;
 }
 
 }  // namespace
@@ -74,20 +67,19 @@ PhysicsConfig PhysicsSettings::MakeConfig() const {
 }
 
 const PhysicsConfig& PhysicsSettings::Active() {
-  ActiveConfig& state = State();
-  if (!state.config) {
+  std::unique_ptr<PhysicsConfig>& config = ActiveSlot();
+  if (!config) {
     const auto* asset = Resources::LoadAsset<PhysicsSettings>(kPath);
-    state.config = std::make_unique<PhysicsConfig>(asset ? asset->MakeConfig()
-                                                         : PhysicsSettings().MakeConfig());
-    ForgetAtShutdown();
+    config = std::make_unique<PhysicsConfig>(asset ? asset->MakeConfig()
+                                                   : PhysicsSettings().MakeConfig());
   }
-  return *state.config;
+  return *config;
 }
 
 void PhysicsSettings::SetActive(const PhysicsSettings& settings) {
-  State().config = std::make_unique<PhysicsConfig>(settings.MakeConfig());
-  ForgetAtShutdown();
-  if (PhysicsSystem* system = PhysicsSystem::Find()) system->ApplyConfig(*State().config);
+  std::unique_ptr<PhysicsConfig>& config = ActiveSlot();
+  config = std::make_unique<PhysicsConfig>(settings.MakeConfig());
+  if (PhysicsSystem* system = PhysicsSystem::Find()) system->ApplyConfig(*config);
 }
 
 }  // namespace platform

@@ -48,8 +48,8 @@ class PhysicsSettings : public Asset {
   // The configuration these settings describe (bad layer names and pairs are reported).
   PhysicsConfig MakeConfig() const;
 
-  // The configuration in force: made from the asset at kPath on first use (the defaults when
-  // there is none), kept until SetActive or until the engine shuts down.
+  // The current engine's configuration in force: made from the asset at kPath on first use (the
+  // defaults when there is none), kept until SetActive or until the engine shuts down.
   static const PhysicsConfig& Active();
   // Puts `settings` in force (data made by code); a running physics world takes the new gravity
   // and collision matrix at once.

@@ -44,7 +44,6 @@ class Camera final : public Component {
   void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
   // Half the height of the orthographic view in world units.
   float OrthographicSize() const { return orthographicSize_; }
-  void SetOrthographicSize(float size) { orthographicSize_ = size; }
   // What the frame is cleared to before the scene is drawn.
   Color BackgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(Color color) { backgroundColor_ = color; }

@@ -22,7 +22,6 @@ class Light final : public Component {
   void SetColor(platform::Color color) { color_ = color; }
   // Multiplies the colour.
   float Intensity() const { return intensity_; }
-  void SetIntensity(float intensity) { intensity_ = intensity; }
   platform::Color AmbientColor() const { return ambient_; }
   void SetAmbientColor(platform::Color ambient) { ambient_ = ambient; }
 

@@ -37,11 +37,7 @@ class MeshRenderer final : public Component {
   void SetColor(platform::Color color) { color_ = color; }
   // The mesh's pose within its object.
   Vector3 MeshOffset() const { return meshOffset_; }
-  void SetMeshOffset(Vector3 offset) { meshOffset_ = offset; }
-  Vector3 MeshRotation() const { return meshRotation_; }  // Euler degrees
-  void SetMeshRotation(Vector3 eulerDegrees) { meshRotation_ = eulerDegrees; }
   Vector3 MeshScale() const { return meshScale_; }
-  void SetMeshScale(Vector3 scale) { meshScale_ = scale; }
 
   bool CastShadow() const { return castShadow_; }
   void SetCastShadow(bool cast) { castShadow_ = cast; }

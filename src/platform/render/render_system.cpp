@@ -73,7 +73,7 @@ void RenderSystem::DrawScene(const Camera& camera, float aspect) {
   }
 }
 
-void RenderSystem::OnAfterLateUpdate() {
+void RenderSystem::OnAfterLateUpdate(const FrameTime& /*time*/) {
   if (!renderer_) return;
   const int width = window_->DrawableWidth();
   const int height = window_->DrawableHeight();

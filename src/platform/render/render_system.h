@@ -40,8 +40,6 @@ class RenderSystem final : public EngineSystem {
   // outlive the engine.
   bool Attach(Window& window);
   bool IsAttached() const { return renderer_ != nullptr; }
-  // The renderer, or nullptr before Attach succeeded.
-  Renderer* GetRenderer() { return renderer_.get(); }
 
   Color ClearColor() const { return clearColor_; }
   void SetClearColor(Color color) { clearColor_ = color; }
@@ -54,7 +52,7 @@ class RenderSystem final : public EngineSystem {
 
   // Draws after everything else that runs after LateUpdate (audio).
   int Priority() const override { return 900; }
-  void OnAfterLateUpdate() override;
+  void OnAfterLateUpdate(const FrameTime& time) override;
 
  private:
   void DrawScene(const Camera& camera, float aspect);

@@ -76,8 +76,6 @@ class Renderer {
 
   // Starts a frame on a drawable of width x height pixels and clears it.
   void BeginFrame(int width, int height, Color clear);
-  int FrameWidth() const { return width_; }
-  int FrameHeight() const { return height_; }
 
   // Camera of the 3D pass; the last one set before EndFrame is used for the whole frame.
   void SetCamera(const Matrix4x4& view, const Matrix4x4& projection);

@@ -18,15 +18,12 @@ void StorageSystem::SetFolder(std::filesystem::path folder) {
   ConfiguredFolder() = std::move(folder);
 }
 
-std::filesystem::path StorageSystem::Folder() {
-  if (!ConfiguredFolder()) ConfiguredFolder() = DefaultSaveFolder("skate");
-  return *ConfiguredFolder();
-}
-
 StorageSystem::StorageSystem(Engine&)
-    : library_(SaveLibraryFolder(Folder())), preferences_(PreferencesFile(Folder())) {
-  if (std::optional<std::string> problem = SaveFolderProblem(Folder())) {
-    Log::Warning("the save folder '" + Folder().string() + "' cannot be used (" + *problem +
+    : folder_(ConfiguredFolder() ? *ConfiguredFolder() : DefaultSaveFolder("skate")),
+      library_(SaveLibraryFolder(folder_)),
+      preferences_(PreferencesFile(folder_)) {
+  if (std::optional<std::string> problem = SaveFolderProblem(folder_)) {
+    Log::Warning("the save folder '" + folder_.string() + "' cannot be used (" + *problem +
                  "): progress will not be saved");
     writable_ = false;
     library_.DisableWrites();

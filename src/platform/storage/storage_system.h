@@ -22,9 +22,11 @@ class StorageSystem final : public EngineSystem {
   ~StorageSystem() override;
 
   static StorageSystem& Get() { return Engine::Current().GetSystem<StorageSystem>(); }
-  // The folder used by storage systems made from now on.
+  // The folder used by storage systems made from now on (by default the platform's save folder
+  // for the app).
   static void SetFolder(std::filesystem::path folder);
-  static std::filesystem::path Folder();
+  // The folder this engine's storage reads and writes.
+  const std::filesystem::path& Folder() const { return folder_; }
 
   // False when the folder cannot be used and nothing is written.
   bool Writable() const { return writable_; }
@@ -35,6 +37,7 @@ class StorageSystem final : public EngineSystem {
   void OnApplicationPause(bool paused) override;
 
  private:
+  std::filesystem::path folder_;
   SaveLibrary library_;
   PreferencesStore preferences_;
   bool writable_ = true;

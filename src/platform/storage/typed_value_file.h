@@ -48,8 +48,6 @@ class TypedValueFile {
   void Erase(std::string_view key);
   void Clear();
 
-  // True when memory holds changes not yet written.
-  bool Dirty() const { return dirty_; }
   // Writes the values now, even when unchanged; on failure the changes stay pending.
   bool Write();
   // Writes only when something changed.

@@ -38,7 +38,6 @@ class AnimationCurve {
   int AddKey(Keyframe key);
   const std::vector<Keyframe>& Keys() const { return keys_; }
 
-  WrapMode PreWrapMode() const { return preWrapMode_; }
   WrapMode PostWrapMode() const { return postWrapMode_; }
   void SetPreWrapMode(WrapMode mode) { preWrapMode_ = mode; }
   void SetPostWrapMode(WrapMode mode) { postWrapMode_ = mode; }

@@ -28,11 +28,6 @@ bool Tween::IsPlaying() const {
   return r && !r->paused;
 }
 
-float Tween::Elapsed() const {
-  auto* r = TweenSystem::LiveRecord(*this);
-  return r ? static_cast<float>(r->elapsed) : 0.0f;
-}
-
 int64_t Tween::CompletedLoops() const {
   auto* r = TweenSystem::LiveRecord(*this);
   return r ? r->loopsDone : 0;

@@ -31,8 +31,6 @@ class Tween {
   bool IsActive() const;
   // Active and not paused (also while its delay runs).
   bool IsPlaying() const;
-  // Seconds into the current round (0 while the delay runs).
-  float Elapsed() const;
   int64_t CompletedLoops() const;
 
   // Jumps to the end value, runs the completion callback once and ends the tween. The end of a

@@ -162,11 +162,11 @@ void TweenSystem::Maintain() {
 
 // --- Frame update ---
 
-void TweenSystem::OnAfterUpdate() {
+void TweenSystem::OnAfterUpdate(const FrameTime& time) {
   Maintain();
-  const float dt = Time::DeltaTime();
-  const float unscaledDt = Time::UnscaledDeltaTime();
-  const uint64_t frame = Time::FrameCount();
+  const float dt = time.deltaTime;
+  const float unscaledDt = time.unscaledDeltaTime;
+  const uint64_t frame = time.frameCount;
   // Tweens made from here on go to pending_, so records_ keeps its size and place.
   for (Record& r : records_) {
     if (!r.alive || r.paused || r.createdFrame == frame) continue;

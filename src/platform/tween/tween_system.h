@@ -89,7 +89,7 @@ class TweenSystem final : public EngineSystem {
   // Tweens that have not ended.
   int ActiveCount() const;
 
-  void OnAfterUpdate() override;
+  void OnAfterUpdate(const FrameTime& time) override;
 
  private:
   friend class Tween;

@@ -29,9 +29,7 @@ struct EnumNames<ScreenMatchMode> {
 // pixel.
 class CanvasScaler final : public Component {
  public:
-  ScreenMatchMode MatchMode() const { return matchMode_; }
   void SetMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
-  Vector2 ReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
   float MatchWidthOrHeight() const { return match_; }
   // Clamped to [0, 1].

@@ -23,10 +23,7 @@ class Image final : public Graphic {
   // See ImageFillMethod for what each origin means.
   int FillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(int origin) { fillOrigin_ = origin; }
-  bool FillClockwise() const { return fillClockwise_; }
   void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
-  // Shrinks the drawn rectangle to the sprite's aspect ratio, placed by the pivot.
-  bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
   void FillDrawCommand(UIDrawCommand& command) const override;

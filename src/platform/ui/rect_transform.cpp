@@ -33,14 +33,6 @@ void RectTransform::Change(F&& change) {
   Refresh();
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) {
-  Change([&] { anchorMin_ = anchor; });
-}
-
-void RectTransform::SetAnchorMax(Vector2 anchor) {
-  Change([&] { anchorMax_ = anchor; });
-}
-
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   Change([&] {
     anchorMin_ = min;

@@ -60,9 +60,7 @@ class RectTransform final : public Component {
   static RectTransform* GetOrAdd(GameObject& object);
 
   Vector2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 anchor);
   Vector2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 anchor);
   void SetAnchors(Vector2 min, Vector2 max);
   Vector2 Pivot() const { return pivot_; }
   void SetPivot(Vector2 pivot);

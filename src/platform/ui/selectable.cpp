@@ -16,10 +16,6 @@ Graphic* Selectable::TargetGraphic() const {
   return gameObject()->GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-  targetGraphic_ = graphic;
-}
-
 Image* Selectable::Image() const {
   return dynamic_cast<platform::Image*>(TargetGraphic());
 }

@@ -20,7 +20,6 @@ class Selectable : public Component, public IPointerHandler {
 
   // The graphic that shows the control: the one set, else the first graphic on its object.
   Graphic* TargetGraphic() const;
-  void SetTargetGraphic(Graphic* graphic);
   // The target graphic when it is an image.
   platform::Image* Image() const;
 

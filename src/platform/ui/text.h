@@ -14,11 +14,9 @@ class Text final : public Graphic {
   // Size in canvas units; the draw command carries it in pixels.
   int FontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size; }
-  TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   // Breaks lines at the rectangle's width.
   bool Wrap() const { return wrap_; }
-  void SetWrap(bool wrap) { wrap_ = wrap; }
 
   void FillDrawCommand(UIDrawCommand& command) const override;
 

@@ -15,10 +15,6 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
   ShowState();
 }
 
-Graphic* Toggle::CheckGraphic() const {
-  return checkGraphic_.Get();
-}
-
 void Toggle::SetCheckGraphic(Graphic* graphic) {
   checkGraphic_ = graphic;
   ShowState();

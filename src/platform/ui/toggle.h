@@ -15,7 +15,6 @@ class Toggle final : public Selectable {
   // Fires onValueChanged when the value changes.
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
-  Graphic* CheckGraphic() const;
   void SetCheckGraphic(Graphic* graphic);
 
   Event<bool> onValueChanged;

@@ -172,10 +172,6 @@ bool Window::SetVsync(bool on) {
   return false;
 }
 
-void Window::SetTitle(const std::string& title) {
-  SDL_SetWindowTitle(window_, title.c_str());
-}
-
 void Window::Show() {
   SDL_ShowWindow(window_);
 }

@@ -57,7 +57,6 @@ class Window {
 
   // Returns false (and logs a warning) when the driver refuses the swap interval.
   bool SetVsync(bool on);
-  void SetTitle(const std::string& title);
   void Show();
   void SwapBuffers();
 
