@@ -111,7 +111,10 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
                                     [](const Pair& x, const Pair& y) {
                                       return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
                                     });
-  if (!unchanged) CollectExits(world, events);
+  if (!unchanged) {
+    CollectExits(world, events);
+    byBStale_ = true;
+  }
   touching_.swap(next_);
 }
 
@@ -191,13 +194,23 @@ void ContactTracker::FillPoints(size_t first, size_t end, ContactEvent& event) {
 void ContactTracker::Forget(ColliderHandle collider) {
   std::erase_if(touching_,
                 [&](const Pair& pair) { return pair.a == collider || pair.b == collider; });
+  byBStale_ = true;
 }
 
 void ContactTracker::Partners(ColliderHandle collider, std::vector<ColliderHandle>& out) const {
-  for (const Pair& pair : touching_) {
-    if (pair.a == collider) out.push_back(pair.b);
-    if (pair.b == collider) out.push_back(pair.a);
+  // Pairs naming the collider first are a run of touching_; those naming it second, of byB_.
+  auto first = std::lower_bound(touching_.begin(), touching_.end(), collider,
+                                [](const Pair& pair, ColliderHandle c) { return pair.a < c; });
+  for (; first != touching_.end() && first->a == collider; ++first) out.push_back(first->b);
+  if (byBStale_) {
+    byB_ = touching_;
+    std::sort(byB_.begin(), byB_.end(),
+              [](const Pair& x, const Pair& y) { return x.b < y.b || (x.b == y.b && x.a < y.a); });
+    byBStale_ = false;
   }
+  auto second = std::lower_bound(byB_.begin(), byB_.end(), collider,
+                                 [](const Pair& pair, ColliderHandle c) { return pair.b < c; });
+  for (; second != byB_.end() && second->b == collider; ++second) out.push_back(second->a);
 }
 
 bool ContactTracker::WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const {

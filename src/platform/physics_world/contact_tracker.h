@@ -62,6 +62,9 @@ class ContactTracker {
   bool WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const;
 
   std::vector<Pair> touching_;  // sorted by (a, b)
+  // touching_ sorted by (b, a), made again on the first use after it changed.
+  mutable std::vector<Pair> byB_;
+  mutable bool byBStale_ = true;
   std::vector<Pair> next_;
   std::vector<Candidate> candidates_;
   std::vector<Candidate> sorted_;  // scratch of SortCandidates
