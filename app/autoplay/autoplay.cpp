@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "camera/camera_controller.h"
-#include "characters/enemy.h"
 #include "characters/player.h"
 #include "game/level_base.h"
 #include "game/levels_manager.h"
@@ -39,10 +38,16 @@ constexpr double kMotionWindow = 0.1 - 1e-6;
 // A button is tapped once it has stood still this long (screens slide and fade in).
 constexpr double kButtonSettleSeconds = 0.5;
 // Shooting: the camera turns to the enemies first; then one shot at a time, and an enemy still
-// standing this long after a shot at it is shot at again.
-constexpr double kAimAfterAttackStart = 0.5;
-constexpr double kShotInterval = 0.3;
+// standing this long after a shot at it is shot at again. The gun reloads in 0.15 s of game
+// time, so in the attack's slow motion the shots are spaced in game time (a tap before the gun
+// is ready fires nothing).
+constexpr double kAimAfterAttackStart = 0.3;
+constexpr double kShotIntervalGameTime = 0.16;
 constexpr double kShotRetry = 4.0;
+// Enemies are looked for this far ahead of the rider; a figure within this distance of where
+// a shot went is the one shot at.
+constexpr float kEnemyReach = 60.0f;
+constexpr float kSameEnemyDistance = 1.0f;
 // Every third win takes the rewarded video; the others continue.
 constexpr int kVideoEveryWins = 3;
 
@@ -136,16 +141,19 @@ void Autoplay::OnFrameStart() {
       phase_ = Phase::Riding;
       levelStartTime_ = platform::Time::UnscaledTime();
       track_.clear();
-      if (!view_.Sees(*level)) view_.Look(*level);
+      if (!view_.Sees(*level)) view_.Begin(*level);
     }
-    if (level->CurrentLevelState() == LevelState::Targeting) {
+    ::CameraController* rig = level->CameraController();
+    platform::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
+    if (camera) view_.Look(*camera, Ui().ScreenSize());
+    if (InAttack()) {
       Shoot(*level);
     } else {
       if (targetingSince_ >= 0) {
         targetingSince_ = -1;
         shotAt_.clear();
       }
-      Ride(*level);
+      Ride();
     }
   } else if (held_ && hold_ != Hold::Button) {
     Release();
@@ -192,10 +200,17 @@ bool Autoplay::ShouldJump(float z, float x, float speed) {
   return false;
 }
 
-void Autoplay::Ride(LevelBase& level) {
-  Player* player = level.Player();
-  if (!player) return;
-  const Vector3 p = player->transform()->Position();
+bool Autoplay::InAttack() const {
+  // An attack shows as time slowed (or held by its hint) with enemies standing ahead.
+  const std::optional<Vector3> rider = view_.Rider();
+  return rider && platform::Time::TimeScale() < 1.0f &&
+         !view_.EnemiesAhead(rider->z, kEnemyReach).empty();
+}
+
+void Autoplay::Ride() {
+  const std::optional<Vector3> rider = view_.Rider();
+  if (!rider) return;
+  const Vector3 p = *rider;
   const float dt = platform::Time::DeltaTime();
   if (dt <= 0) return;  // time stands still: a hint is up
   // The rider's motion as seen over the last few frames (the body moves in physics steps,
@@ -211,7 +226,9 @@ void Autoplay::Ride(LevelBase& level) {
   const bool onTrack = view_.HasSurfaceAt(p.z, p.x);
   const bool grounded = onTrack && p.y < 0.1f && std::abs(riderVelocity_.y) < 0.5f;
 
-  // How strong the jump is, learned from how high the last one rose.
+  // How strong the jump is, learned from how high the last one rose; a jump that lands on a
+  // springboard goes on as its flight and tells nothing.
+  if (measureJump_ && view_.NextRamp(jumpFromZ_, p.z - jumpFromZ_ + 1.0f)) measureJump_ = false;
   if (measureJump_) jumpPeak_ = std::max(jumpPeak_, p.y);
   if (grounded) {
     if (measureJump_ && now - lastJumpTime_ > 0.3) {
@@ -223,6 +240,7 @@ void Autoplay::Ride(LevelBase& level) {
       Tap(TrackTapPoint());
       lastJumpTime_ = now;
       measureJump_ = true;
+      jumpFromZ_ = p.z;
       jumpPeak_ = 0;
     }
     return;
@@ -259,28 +277,33 @@ void Autoplay::Shoot(LevelBase& level) {
     if (held_) Release();  // before the attack listens: a release now is no shot
     return;
   }
-  if (now - targetingSince_ < kAimAfterAttackStart || now - lastShotTime_ < kShotInterval) return;
+  const double gameTime = platform::Time::GameTime();
+  if (now - targetingSince_ < kAimAfterAttackStart ||
+      gameTime - lastShotGameTime_ < kShotIntervalGameTime) {
+    return;
+  }
   ::CameraController* rig = level.CameraController();
   platform::Camera* camera = rig ? rig->CurrentCamera() : nullptr;
-  Player* player = level.Player();
-  if (!camera || !player) return;
-  const Vector3 p = player->transform()->Position();
+  const std::optional<Vector3> rider = view_.Rider();
+  if (!camera || !rider) return;
   const Vector2 screen = Ui().ScreenSize();
-  std::vector<CourseView::Target> targets = view_.EnemiesAhead(p.z, 60.0f);
+  std::vector<CourseView::Target> targets = view_.EnemiesAhead(rider->z, kEnemyReach);
   std::sort(targets.begin(), targets.end(),
             [](const auto& a, const auto& b) { return a.centre.z < b.centre.z; });
   for (const CourseView::Target& target : targets) {
-    auto shot = std::find_if(shotAt_.begin(), shotAt_.end(),
-                             [&](const auto& s) { return s.first == target.enemy; });
+    // Enemies stand still: one seen near where a shot went is the one shot at.
+    auto shot = std::find_if(shotAt_.begin(), shotAt_.end(), [&](const auto& s) {
+      return (s.first - target.centre).Magnitude() < kSameEnemyDistance;
+    });
     if (shot != shotAt_.end() && now - shot->second < kShotRetry) continue;
     const Vector3 at = camera->WorldToScreenPoint(target.centre, screen);
     if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
     Tap({at.x, at.y});
-    lastShotTime_ = now;
+    lastShotGameTime_ = gameTime;
     if (shot != shotAt_.end()) {
       shot->second = now;
     } else {
-      shotAt_.emplace_back(target.enemy, now);
+      shotAt_.emplace_back(target.centre, now);
     }
     return;
   }

@@ -14,16 +14,16 @@ namespace platform {
 class Button;
 class Engine;
 }  // namespace platform
-class Enemy;
 class LevelBase;
 
 // The autoplay bot: plays as a player does. Each frame it looks at what is on screen (the
-// buttons that can be tapped, the course ahead of the rider, the enemies standing) and acts
-// only by pressing and releasing the pointer on the screen, through the same input path as a
-// finger: it taps to start, jumps barriers, gaps and coin rows, holds spins in the air when the
-// jump leaves time for one, shoots every enemy of an attack, takes the rewarded video on every
-// third win or continues, and goes on to the next level. After `levelsToPlay` levels (0: no
-// limit) it asks the app to quit once the menu is back.
+// buttons that can be tapped; the rider, the course ahead and the enemies as the camera draws
+// them, see CourseView; an attack by its slow motion) and acts only by pressing and releasing
+// the pointer on the screen, through the same input path as a finger: it taps to start, jumps
+// barriers, gaps and coin rows, holds spins in the air when the jump leaves time for one, shoots
+// every enemy of an attack, takes the rewarded video on every third win (a player who watches
+// now and then) and continues on the others, and goes on to the next level. After
+// `levelsToPlay` levels (0: no limit) it asks the app to quit once the menu is back.
 class Autoplay final : public platform::EngineSystem {
  public:
   struct LevelResult {
@@ -48,7 +48,8 @@ class Autoplay final : public platform::EngineSystem {
   void Release();
   void Tap(platform::Vector2 at);
 
-  void Ride(LevelBase& level);
+  bool InAttack() const;
+  void Ride();
   void Shoot(LevelBase& level);
   void UseScreens();
   void NoteResult(bool won);
@@ -80,11 +81,13 @@ class Autoplay final : public platform::EngineSystem {
   float jumpSpeed_ = 6.0f;  // learned from the height of each jump
   float jumpPeak_ = 0;
   bool measureJump_ = false;
+  float jumpFromZ_ = 0;
 
-  // Shooting: when the attack began, when the last shot went, and who was shot at when.
+  // Shooting: when the attack began, when the last shot went (game time), and who was shot at
+  // when.
   double targetingSince_ = -1;
-  double lastShotTime_ = -10;
-  std::vector<std::pair<const Enemy*, double>> shotAt_;
+  double lastShotGameTime_ = -10;
+  std::vector<std::pair<platform::Vector3, double>> shotAt_;
 
   // Screens: the button being watched and since when it stood still where it is.
   const platform::Button* candidate_ = nullptr;

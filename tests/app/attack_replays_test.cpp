@@ -24,6 +24,7 @@
 #include "platform/engine/start_options.h"
 #include "platform/engine/time.h"
 #include "platform/input/pointer_replay.h"
+#include "platform/math/random.h"
 #include "platform/storage/storage_system.h"
 #include "register_types.h"
 #include "support/test_save_folder.h"
@@ -71,6 +72,7 @@ class AttackReplays : public ::testing::Test {
     EXPECT_TRUE(problems.empty()) << name << ": " << problems.front();
     EXPECT_TRUE(replay.level) << name << " names no level";
     StartOptions::Current().levelOverride = replay.level;
+    Random::InitState(1);  // the binary's default seed, so the run is the one the replay records
 
     AttackRun run;
     Engine engine(std::make_unique<ManualClock>());

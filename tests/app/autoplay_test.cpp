@@ -2,6 +2,7 @@
 // another in one process from a fresh save, as a player would, and quits after --levels N.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -34,7 +35,7 @@ class Autoplay : public ::testing::Test {
     std::vector<std::string> results;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-      // autoplay: level 3 Level3 won in 22.0 s
+      // autoplay: level 3 Level3 won in 22.7 s
       std::istringstream words(line);
       std::string tag, level, number, name, verdict;
       words >> tag >> level >> number >> name >> verdict;
@@ -102,6 +103,26 @@ TEST_F(Autoplay, AfterALostRunItTriesAgain) {
   EXPECT_EQ(Results(run.out), (std::vector<std::string>{"Level1 lost", "Level1 lost"})) << run.out;
   EXPECT_NE(run.out.find("autoplay: 0 of 2 levels won"), std::string::npos) << run.out;
   EXPECT_EQ(Saved("SaveFile.es3", "completed_levels_count"), -1);  // nothing completed
+}
+
+TEST_F(Autoplay, DecidesFromWhatIsDrawn) {
+  // Barriers that stand in the way but are not drawn, in a copy of the assets: the bot does
+  // not see the first one and rides into it.
+  const fs::path assets = dir / "assets";
+  fs::create_directories(dir);
+  fs::copy(fs::path(SKATE_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+  const fs::path barrierPath = assets / "Prefabs" / "Track" / "Barrier.json";
+  nlohmann::json barrier = nlohmann::json::parse(ReadWholeFile(barrierPath));
+  auto& components = barrier["components"];
+  components.erase(
+      std::remove_if(components.begin(), components.end(),
+                     [](const nlohmann::json& c) { return c["type"] == "MeshRenderer"; }),
+      components.end());
+  std::ofstream(barrierPath) << barrier.dump(1);
+
+  SkateOutcome run = Play("--levels 1 --assets " + assets.string());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Results(run.out), std::vector<std::string>{"Level1 lost"}) << run.out;
 }
 
 TEST_F(Autoplay, OnlyTheBotDrivesThePointer) {

@@ -37,7 +37,7 @@ class ReplayRun : public ::testing::Test {
 }  // namespace
 
 TEST_F(ReplayRun, TwoLevelsWinTheFirstTakeTheVideoPayoutAndStartTheNext) {
-  SkateOutcome run = Play("two-levels.txt", 3200);
+  SkateOutcome run = Play("two-levels.txt", 3310);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string& out = run.out;
   size_t start = Find(out, "level_start");
@@ -56,10 +56,10 @@ TEST_F(ReplayRun, TwoLevelsWinTheFirstTakeTheVideoPayoutAndStartTheNext) {
   EXPECT_NE(interstitial, std::string::npos) << out;
   ASSERT_NE(next, std::string::npos) << out;
   EXPECT_NE(out.find("\"value\":\"Level5\"", next), std::string::npos) << out;
-  // One air spin at 10 coins and three kills at 5, five times over for the watched video, and
-  // the five coins on the ground at the start of the next level.
+  // The eleven coins picked up on the track, the two air spins and three kills (55) five times
+  // over for the watched video, and the five coins on the ground at the start of the next level.
   std::string currencies = ReadWholeFile(dir / "save" / "saves" / "\u0421urrenciesData.es3");
-  EXPECT_NE(currencies.find("\"value\": 130"), std::string::npos) << currencies;
+  EXPECT_NE(currencies.find("\"value\": 291"), std::string::npos) << currencies;
 }
 
 TEST_F(ReplayRun, TheFirstLevelRideReachesTheFinishAndWins) {

@@ -180,10 +180,10 @@ TEST_F(LoadErrorsTest, DeepNestingIsRefusedAndHugeValuesAreCutInMessages) {
 
   std::string huge = "[";
   for (int i = 0; i < 1'000'000; ++i) huge += "7,";
-  huge += "\"" + std::string(1000, 'x') + "\"]";
+  huge.append(1, '"').append(1000, 'x').append("\"]");
   Write("Prefabs/Huge", R"({"components": [{"type": "Marker", "fields": {"value": )" + huge +
                             R"(}}, {"type": "Marker", "fields": {"value": {"k": )" +
-                            DeeplyNestedJson(240, "\"" + std::string(100, 'y') + "\"") +
+                            DeeplyNestedJson(240, std::string(1, '"').append(100, 'y').append(1, '"')) +
                             "}}}]}");
   ASSERT_NE(Resources::LoadTemplate("Prefabs/Huge"), nullptr);
   ASSERT_EQ(log.Count(LogLevel::Error), 2);

@@ -7,15 +7,21 @@
 
 using namespace platform;
 
-namespace {
-
-const char* const kFile = "СurrenciesData.es3";
-
+// A record type as the game saves them in dictionaries. Its conversions live outside the
+// anonymous namespace: the save library needs both, and only one is called here.
+namespace save_file_fuzz {
 struct Record {
   int getType = 0;
   int collected = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, getType, collected)
+}  // namespace save_file_fuzz
+
+namespace {
+
+using save_file_fuzz::Record;
+
+const char* const kFile = "СurrenciesData.es3";
 
 // Reads a few keys of each type (what the game reads), which loads the file.
 void ReadKeys(SaveLibrary& library) {

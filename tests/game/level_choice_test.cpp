@@ -15,6 +15,11 @@
 
 namespace {
 
+std::string Numbered(const char* prefix, int i) {
+  std::string name = prefix;
+  return name += std::to_string(i);
+}
+
 class LevelChoiceTest : public ::testing::Test {
  protected:
   LevelChoiceTest() { platform::StorageSystem::SetFolder(folder.path); }
@@ -22,12 +27,12 @@ class LevelChoiceTest : public ::testing::Test {
   LevelsSettings MakeSettings(int tutorials, int regular) {
     std::vector<LevelInfo> t, r;
     for (int i = 0; i < tutorials; ++i) {
-      t.push_back({platform::Resources::CreateTemplate("T" + std::to_string(i),
-                                                       "Tutorial" + std::to_string(i))});
+      t.push_back({platform::Resources::CreateTemplate(Numbered("T", i),
+                                                       Numbered("Tutorial", i))});
     }
     for (int i = 0; i < regular; ++i) {
-      r.push_back({platform::Resources::CreateTemplate("L" + std::to_string(i),
-                                                       "Level" + std::to_string(i))});
+      r.push_back({platform::Resources::CreateTemplate(Numbered("L", i),
+                                                       Numbered("Level", i))});
     }
     LevelsSettings s;
     s.SetLevels(std::move(t), std::move(r));

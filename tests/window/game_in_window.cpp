@@ -55,7 +55,7 @@ GameRun RunGameInWindow(const std::vector<std::string>& arguments, const fs::pat
     command += "SDL_VIDEODRIVER=offscreen ";
   }
   command += std::string(SKATE_EMULATOR) + " " + Quoted(std::string(SKATE_BINARY_DIR) + "/skate");
-  for (const std::string& argument : arguments) command += " " + Quoted(argument);
+  for (const std::string& argument : arguments) (command += ' ') += Quoted(argument);
   const fs::path err = workDir / "stderr.txt";
   command += " > /dev/null 2> " + Quoted(err.string()) + " < /dev/null";
 
