@@ -134,6 +134,8 @@ TEST_F(RewardRunsTest, ValidateNamesAnEmptyProgressAndANegativeSkinPrice) {
   EXPECT_EQ(run.out,
             "Settings/ExampleProgressRewards.json: rewards: a progress needs at least one step\n"
             "Settings/SkinX.json: _skinGetInfos[0].Value: cannot be negative\n");
+}
+
 TEST_F(RewardRunsTest, MissionsMoveWhilePlayingAndASkippedMissionIsClaimedAndReplaced) {
   const std::string day = " --now 2027-01-05T10:00:00";
   auto missions = [&] { return Saved("SaveFile.es3", "last_active_daily_missions"); };

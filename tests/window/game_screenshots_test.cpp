@@ -433,6 +433,9 @@ TEST_F(GameScreenshots, RewardProgressPopupsChoiceAndSkins) {
     }
   }
   EXPECT_TRUE(green) << "the rider's torso in the forest skin's green";
+}
+
+// The daily missions, the rate prompt and the privacy consent, each opened with --screen.
 TEST_F(GameScreenshots, MissionsRateAndPrivacyScreens) {
   constexpr const char* kMissions = "Prefabs/Screens/ExampleDailyMissionsScreen";
   const Picture missions =
