@@ -1,8 +1,8 @@
 // How the level-run workload (level_run_workload.h) grows: one dimension scaled at a time from
 // the standard layout (3 ragdolls, 120 ground boxes, 40 triggers). Each row is built in a fresh
-// engine three times; it prints the median build time (scene and physics objects), the median
-// frame of 1,800 steps run after the first build, and the median teardown (the engine and all
-// its objects freed). Rows of ground boxes and triggers have no ragdolls, so their cost shows.
+// engine three times; it prints the median build time (scene and physics objects, up to the end
+// of the first step), the median frame of the 1,799 steps after it in the first build, and the
+// median teardown (the engine and all its objects freed). Rows of ground boxes and triggers have no ragdolls, so their cost shows.
 //
 //   level_scaling_run
 
@@ -52,9 +52,10 @@ Figures Measure(const Layout& layout) {
     auto engine = std::make_unique<platform::Engine>();
     Clock::time_point start = Clock::now();
     level_run::LevelRun run(layout);
+    run.Step();  // the physics world may finish placing what was built before its first step
     builds.push_back(MillisSince(start));
     if (trial == 0) {
-      for (int i = 0; i < level_run::kSteps; ++i) {
+      for (int i = 1; i < level_run::kSteps; ++i) {
         const Clock::time_point before = Clock::now();
         run.Step();
         frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -101,6 +102,18 @@ TEST_F(StaticMovesTest, AColliderThatJoinedABodyMovesWithIt) {
   auto hit = Physics::Raycast({3, 10, 2}, {0, -1, 0}, 20);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->collider, box->GetComponent<BoxCollider>());
+}
+
+TEST_F(StaticMovesTest, AColliderTheWorldRefusedLeavesNothingBehind) {
+  GameObject* lost = CreateObject("Lost");
+  lost->transform()->SetPosition({std::nanf(""), 0, 0});
+  lost->AddComponent<BoxCollider>();
+  EXPECT_TRUE(lost->GetComponent<BoxCollider>()->Handle().IsNone());
+  lost->GetScene().DestroyImmediate(lost);
+  Frames(2);  // no step may reach the destroyed collider
+  holder->transform()->SetPosition({0, 1, 0});
+  Frames(1);
+  EXPECT_TRUE((WorldPosition() - Vector3(0, 1, 0)).Magnitude() < 1e-5f) << WorldPosition();
 }
 
 }  // namespace

@@ -109,11 +109,16 @@ std::optional<PcmSound> ParseWav(std::span<const uint8_t> bytes, std::string_vie
 }
 
 std::optional<PcmSound> ReadWav(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return Fail(path.string(), "file cannot be opened");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return Fail(path.string(), "file cannot be read");
+  // One read of the whole file: sound files are the largest assets read at load.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return Fail(path.string(), "file cannot be read");
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    return Fail(path.string(), "file cannot be read");
+  }
   return ParseWav(bytes, path.string());
 }
 

@@ -143,8 +143,9 @@ void Collider::Build() {
     world.SetBodyFriction(body_->Handle(), friction_);
     world.SetBodyRestitution(body_->Handle(), bounciness_);
   }
-  // Each step checks the enabled colliders on a body for moves; static ones are told.
-  if (IsActiveAndEnabled()) {
+  // Each step checks the enabled colliders on a body for moves; static ones are told. One the
+  // world refused (a non-finite pose) has nothing to move, and no later call removes it.
+  if (IsActiveAndEnabled() && !handle_.IsNone()) {
     system.Add(this);
   } else {
     system.Remove(this);

@@ -67,7 +67,8 @@ void PhysicsWorld::Impl::PlaceBody(BodySlot& body, const btTransform& origin,
   btTransform frame = origin * Translation(body.centerOfMass);
   rb.setWorldTransform(frame);
   if (!keepInterpolation) rb.setInterpolationWorldTransform(frame);
-  rb.updateInertiaTensor();
+  // Kinematic and static bodies have no inverse inertia to turn with the body.
+  if (body.type == BodyType::Dynamic) rb.updateInertiaTensor();
   if (rb.isInWorld()) world.updateSingleAabb(&rb);
   SyncTriggers(body);
 }
@@ -158,6 +159,7 @@ void PhysicsWorld::Impl::RebuildBody(uint32_t slot) {
     rb.setMassProps(body.mass, inertia);
   } else {
     rb.setMassProps(0, btVector3(0, 0, 0));
+    rb.updateInertiaTensor();  // none from now on: placing the body leaves it alone
   }
   if (dynamic && body.useGravity) {
     rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

@@ -1,6 +1,7 @@
 #include "platform/physics_world/contact_tracker.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/physics_world/bullet_world.h"
 
@@ -47,7 +48,7 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
       ColliderHandle b = world.ColliderHandleOf(slot1);
       const bool swapped = b < a;
       if (swapped) std::swap(a, b);
-      candidates_.push_back({a, b, manifold, point, int(candidates_.size()), swapped, touching});
+      candidates_.push_back({a, b, manifold, point, swapped, touching});
     };
     if (!object0->getCollisionShape()->isCompound() &&
         !object1->getCollisionShape()->isCompound()) {
@@ -65,10 +66,7 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
           world.ColliderSlotAt(object1, point.m_index1), i, point.getDistance() <= 0);
     }
   }
-  // Grouped by pair, each group in manifold order (a full order: no buffer as a stable sort needs).
-  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
-    return KeyLess(x, y) || (!KeyLess(y, x) && x.order < y.order);
-  });
+  SortCandidates();
 
   next_.clear();
   for (size_t first = 0; first < candidates_.size();) {
@@ -108,6 +106,19 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
     first = end;
   }
 
+  // The same pairs as before the step (bodies at rest or asleep): none ended.
+  const bool unchanged = std::equal(touching_.begin(), touching_.end(), next_.begin(), next_.end(),
+                                    [](const Pair& x, const Pair& y) {
+                                      return x.a == y.a && x.b == y.b && x.trigger == y.trigger;
+                                    });
+  if (!unchanged) {
+    CollectExits(world, events);
+    byBStale_ = true;
+  }
+  touching_.swap(next_);
+}
+
+void ContactTracker::CollectExits(const PhysicsWorld::Impl& world, StepEvents& events) const {
   for (const Pair& pair : touching_) {
     auto found = std::lower_bound(next_.begin(), next_.end(), pair, KeyLess<Pair>);
     if (found != next_.end() && found->a == pair.a && found->b == pair.b &&
@@ -133,7 +144,30 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
       events.contactExits.push_back(event);
     }
   }
-  touching_.swap(next_);
+}
+
+void ContactTracker::SortCandidates() {
+  // Grouped by pair, each group in manifold order. That order follows from the pairs in manifold
+  // order alone, which stay the same from step to step while nothing starts or stops touching
+  // (bodies at rest or asleep): then the last step's order is used again.
+  const bool sameKeys =
+      std::equal(candidates_.begin(), candidates_.end(), sortedKeys_.begin(), sortedKeys_.end(),
+                 [](const Candidate& c, const Pair& key) { return c.a == key.a && c.b == key.b; });
+  if (!sameKeys) {
+    sortedKeys_.clear();
+    for (const Candidate& c : candidates_) sortedKeys_.push_back({c.a, c.b});
+    sortedOrder_.resize(candidates_.size());
+    std::iota(sortedOrder_.begin(), sortedOrder_.end(), 0);
+    // A full order (ties broken by position): no buffer as a stable sort needs.
+    std::sort(sortedOrder_.begin(), sortedOrder_.end(), [this](int x, int y) {
+      const Candidate& cx = candidates_[size_t(x)];
+      const Candidate& cy = candidates_[size_t(y)];
+      return KeyLess(cx, cy) || (!KeyLess(cy, cx) && x < y);
+    });
+  }
+  sorted_.clear();
+  for (int i : sortedOrder_) sorted_.push_back(candidates_[size_t(i)]);
+  candidates_.swap(sorted_);
 }
 
 void ContactTracker::FillPoints(size_t first, size_t end, ContactEvent& event) {
@@ -160,13 +194,23 @@ void ContactTracker::FillPoints(size_t first, size_t end, ContactEvent& event) {
 void ContactTracker::Forget(ColliderHandle collider) {
   std::erase_if(touching_,
                 [&](const Pair& pair) { return pair.a == collider || pair.b == collider; });
+  byBStale_ = true;
 }
 
 void ContactTracker::Partners(ColliderHandle collider, std::vector<ColliderHandle>& out) const {
-  for (const Pair& pair : touching_) {
-    if (pair.a == collider) out.push_back(pair.b);
-    if (pair.b == collider) out.push_back(pair.a);
+  // Pairs naming the collider first are a run of touching_; those naming it second, of byB_.
+  auto first = std::lower_bound(touching_.begin(), touching_.end(), collider,
+                                [](const Pair& pair, ColliderHandle c) { return pair.a < c; });
+  for (; first != touching_.end() && first->a == collider; ++first) out.push_back(first->b);
+  if (byBStale_) {
+    byB_ = touching_;
+    std::sort(byB_.begin(), byB_.end(),
+              [](const Pair& x, const Pair& y) { return x.b < y.b || (x.b == y.b && x.a < y.a); });
+    byBStale_ = false;
   }
+  auto second = std::lower_bound(byB_.begin(), byB_.end(), collider,
+                                 [](const Pair& pair, ColliderHandle c) { return pair.b < c; });
+  for (; second != byB_.end() && second->b == collider; ++second) out.push_back(second->a);
 }
 
 bool ContactTracker::WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const {

@@ -48,19 +48,29 @@ class ContactTracker {
     ColliderHandle b;
     const btPersistentManifold* manifold;
     int point;      // -1: every point of the manifold
-    int order;      // position in the manifolds' order
     bool swapped;   // a is the manifold's body 1
     bool touching;  // some point with separation <= 0
   };
 
+  // The pairs of touching_ missing from next_, as exit events.
+  void CollectExits(const PhysicsWorld::Impl& world, StepEvents& events) const;
+  // Groups the candidates by pair, each group in manifold order.
+  void SortCandidates();
   // The new pair's points, deepest first, into `event`.
   void FillPoints(size_t first, size_t end, ContactEvent& event);
 
   bool WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const;
 
   std::vector<Pair> touching_;  // sorted by (a, b)
+  // touching_ sorted by (b, a), made again on the first use after it changed.
+  mutable std::vector<Pair> byB_;
+  mutable bool byBStale_ = true;
   std::vector<Pair> next_;
   std::vector<Candidate> candidates_;
+  std::vector<Candidate> sorted_;  // scratch of SortCandidates
+  // The pairs of the last sorted candidates, in manifold order, and the order found for them.
+  std::vector<Pair> sortedKeys_;
+  std::vector<int> sortedOrder_;
   std::vector<ContactPoint> points_;  // scratch of FillPoints
 };
 
