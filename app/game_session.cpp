@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "autoplay/autoplay.h"
+#include "platform/analytics/analytics_uploader.h"
 #include "platform/assets/scene_loader.h"
 #include "platform/calendar/wall_clock.h"
 #include "platform/engine/engine.h"
@@ -20,8 +21,10 @@ void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEv
                std::optional<platform::DateTime> now) {
   if (now) engine.GetSystem<platform::WallClock>().SetNow(*now);
   if (!replay.empty()) engine.GetSystem<ReplayInput>().SetEvents(std::move(replay));
+  engine.SetFreshStart([] { platform::SceneLoader::Load("Scenes/Main"); });
   platform::SceneLoader::Load("Scenes/Main");
   if (autoplayLevels) engine.GetSystem<Autoplay>().Start(*autoplayLevels);
+  engine.GetSystem<platform::AnalyticsUploader>();
 }
 
 void EndGame(platform::Engine& engine) {

@@ -14,7 +14,8 @@ class Engine;
 //
 // StartGame: loads the scene "Scenes/Main" (its components wake; the game starts from there)
 // and, when given, lets the replay's pointer events play into the UI and fixes the wall clock's
-// start moment (`now`).
+// start moment (`now`). The analytics uploader starts with it. A fresh start (see
+// Engine::RequestFreshStart) loads the scene again.
 void StartGame(platform::Engine& engine, std::vector<platform::ReplayedPointerEvent> replay,
                std::optional<platform::DateTime> now = std::nullopt);
 // EnableAutoplay: before StartGame, lets the autoplay bot play `levels` levels (0: as many as

@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
+#include "platform/window/address_opener.h"
 #include "platform/window/window.h"
 #include "stop_signal.h"
 #include "window_events.h"
@@ -63,6 +64,7 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
 
   platform::AudioEngineSystem::SetOutput(platform::AudioOutput::Speakers);
   platform::Engine engine(std::make_unique<platform::RealClock>());
+  platform::AddressOpener::UseSystemBrowser();
   auto& render = engine.GetSystem<platform::RenderSystem>();
   if (!render.Attach(*window)) return 1;
   engine.GetSystem<platform::UISystem>().SetScreenSize(window->DrawableWidth(),

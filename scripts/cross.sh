@@ -33,11 +33,10 @@ if [[ $tests == off ]]; then
   exit 0
 fi
 cmake --build "$build" --parallel "${SKATE_JOBS:-$(nproc)}"
-# Left out under the emulator, until mended: the two tests that signal or kill the game process
-# at chosen moments (they fail under the emulator; the cause is not known yet) and one shadow test
-# whose verdict depends on the software GL driver.
-exclude=(-E '^(KillTest\.|RunFaults\.StopSignals|RenderBridgeTest\.ShadowBlob)')
-[[ $all == on ]] || exclude=(-E '^(GameScreenshots\.|KillTest\.|RunFaults\.StopSignals|RenderBridgeTest\.ShadowBlob)')
+# The tests that draw the game in a window and compare its screenshots take minutes each under
+# the emulator: only --all-tests runs them.
+exclude=()
+[[ $all == on ]] || exclude=(-E 'GameScreenshots')
 cd "$build"
 # llvmpipe under the emulator draws textured quads as the clear colour; softpipe draws them.
 GALLIUM_DRIVER=softpipe SDL_AUDIODRIVER=dummy ctest --output-on-failure -j "$(nproc)" --timeout 900 "${exclude[@]}"

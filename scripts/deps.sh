@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libfreetype-dev fonts-dejavu-core
-  libcurl4-openssl-dev python3
+  libcurl4-openssl-dev libssl-dev python3
   libgl-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth
   clang-14 libclang-rt-14-dev
 )

@@ -44,7 +44,9 @@ using run_stats::Verdict;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaxFrames = 120 * 60;  // a level that has not ended after two minutes never will
 constexpr double kFrameTargetMicros = 100;
+constexpr double kSlowMotionFrameTargetMicros = 30;
 constexpr double kRestToPhysicsTarget = 0.5;
+constexpr double kFirstFrameTargetMillis = 10;
 
 // The physics system (priority 0) is the only system with a fixed step; one of these runs just
 // before it and one just after, so the time between them is its step.
@@ -173,7 +175,8 @@ void PrintRide(const RideResult& ride) {
 
 // The figures of the frames that `chosen` picks: whole frame, the physics steps inside, the rest.
 template <class Chosen>
-void PrintFrames(const RideResult& ride, const char* title, Chosen&& chosen) {
+void PrintFrames(const RideResult& ride, const char* title, double frameTargetMicros,
+                 Chosen&& chosen) {
   std::vector<double> frame, physics, rest, steps;
   size_t step = 0;
   for (size_t i = 0; i < ride.frames.size(); ++i) {
@@ -191,18 +194,18 @@ void PrintFrames(const RideResult& ride, const char* title, Chosen&& chosen) {
   const Stats physicsFrame = Summarise(physics);
   const Stats restFrame = Summarise(rest);
   const Stats physicsStep = Summarise(steps);
-  const double ratio = physicsFrame.mean > 0 ? restFrame.mean / physicsFrame.mean : 0;
+  const double ratio = physicsFrame.median > 0 ? restFrame.median / physicsFrame.median : 0;
   std::printf("  %s: %zu frames, %zu physics steps inside\n", title, frame.size(), steps.size());
-  std::printf("    frame:           median %7.2f us, mean %7.2f us   target <= %.0f us: %s\n",
-              whole.median, whole.mean, kFrameTargetMicros,
-              Verdict(std::max(whole.median, whole.mean), kFrameTargetMicros));
+  std::printf(
+      "    frame:           median %7.2f us, mean %7.2f us   target median <= %.0f us: %s\n",
+      whole.median, whole.mean, frameTargetMicros, Verdict(whole.median, frameTargetMicros));
   std::printf(
       "    physics:         median %7.2f us, mean %7.2f us a frame "
       "(median %.2f us, mean %.2f us a step)\n",
       physicsFrame.median, physicsFrame.mean, physicsStep.median, physicsStep.mean);
   std::printf("    all but physics: median %7.2f us, mean %7.2f us a frame\n", restFrame.median,
               restFrame.mean);
-  std::printf("    all but physics / physics (means a frame): %.2f   target <= %.2f: %s\n", ratio,
+  std::printf("    all but physics / physics (medians a frame): %.2f   target <= %.2f: %s\n", ratio,
               kRestToPhysicsTarget, Verdict(ratio, kRestToPhysicsTarget));
 }
 
@@ -215,8 +218,10 @@ void PrintSlowestFrames(const RideResult& ride) {
   std::partial_sort(
       order.begin(), order.begin() + long(shown), order.end(),
       [&ride](size_t a, size_t b) { return ride.frames[a].micros > ride.frames[b].micros; });
-  std::printf("  first frame (the scene starts): %.2f ms; slowest after it:",
-              ride.frames[0].micros / 1000.0);
+  const double firstMillis = ride.frames[0].micros / 1000.0;
+  std::printf("  first frame (the scene starts): %.2f ms   target <= %.0f ms: %s\n", firstMillis,
+              kFirstFrameTargetMillis, Verdict(firstMillis, kFirstFrameTargetMillis));
+  std::printf("  slowest after it:");
   for (size_t k = 0; k < shown; ++k) {
     const FrameSample& f = ride.frames[order[k]];
     std::printf("%s frame %zu at %.2f s %.1f us (physics %.1f)", k ? "," : "", order[k],
@@ -252,8 +257,9 @@ int main() {
     const RideResult result = Ride(*ride, "first");
     PrintRide(result);
     PrintSlowestFrames(result);
-    PrintFrames(result, "every frame", [](size_t, const FrameSample&) { return true; });
-    PrintFrames(result, "after the first frame",
+    PrintFrames(result, "every frame", kFrameTargetMicros,
+                [](size_t, const FrameSample&) { return true; });
+    PrintFrames(result, "after the first frame", kFrameTargetMicros,
                 [](size_t i, const FrameSample&) { return i > 0; });
     ok = ok && result.won.value_or(false);
   }
@@ -271,7 +277,7 @@ int main() {
       std::printf("  the run never went into slow motion: no figure\n");
       ok = false;
     } else {
-      PrintFrames(result, "frames in slow motion",
+      PrintFrames(result, "frames in slow motion", kSlowMotionFrameTargetMicros,
                   [](size_t, const FrameSample& f) { return f.slowMotion; });
     }
   }

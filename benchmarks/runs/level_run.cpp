@@ -1,9 +1,11 @@
 // The standard level-run benchmark: the workload of level_run_workload.h run for 1,800 steps in
-// three variants (dead ragdolls allowed to sleep, kept awake, none), each in a fresh process so
-// that its start-up time and peak memory are its own.
+// three variants (dead ragdolls allowed to sleep, kept awake, none), at the shipped 5 solver
+// iterations and at 10, each in a fresh process so that its start-up time and peak memory are
+// its own. Beside each frame figure is its ratio to the peer engine's median frame on the same
+// workload, measured on this machine (the lower end of its range).
 //
-//   level_run_run                      all three variants, one child process each
-//   level_run_run --variant=awake      one variant here (sleeping, awake or none)
+//   level_run_run                      every variant, one child process each
+//   level_run_run --variant=awake-10   one variant here
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -55,18 +57,31 @@ class StepEnd final : public platform::EngineSystem {
   }
 };
 
+// The peer's median frames: its ragdolls never sleep, so "sleeping" compares with "awake".
+constexpr double kPeerAwakeMicros = 138;
+constexpr double kPeerNoneMicros = 18;
+
 struct Variant {
   const char* name;
   const char* description;
   level_run::Ragdolls ragdolls;
+  int solverIterations;
+  double peerMicros;
   double stepTargetMicros;  // 0: no target for this variant
 };
 
 const Variant kVariants[] = {
-    {"sleeping", "3 ragdolls, sleep allowed (as the game sets them)", level_run::Ragdolls::Sleeping,
+    {"sleeping", "3 ragdolls, sleep allowed (as the game sets them), 5 solver iterations",
+     level_run::Ragdolls::Sleeping, 5, kPeerAwakeMicros, 0},
+    {"awake", "3 ragdolls, forced awake, 5 solver iterations", level_run::Ragdolls::Awake, 5,
+     kPeerAwakeMicros, 0.35 * kPeerAwakeMicros},
+    {"none", "no ragdolls, 5 solver iterations", level_run::Ragdolls::None, 5, kPeerNoneMicros, 14},
+    {"sleeping-10", "3 ragdolls, sleep allowed, 10 solver iterations",
+     level_run::Ragdolls::Sleeping, 10, kPeerAwakeMicros, 0},
+    {"awake-10", "3 ragdolls, forced awake, 10 solver iterations", level_run::Ragdolls::Awake, 10,
+     kPeerAwakeMicros, 0.45 * kPeerAwakeMicros},
+    {"none-10", "no ragdolls, 10 solver iterations", level_run::Ragdolls::None, 10, kPeerNoneMicros,
      0},
-    {"awake", "3 ragdolls, forced awake", level_run::Ragdolls::Awake, 85},
-    {"none", "no ragdolls", level_run::Ragdolls::None, 14},
 };
 
 constexpr double kStartupTargetMillis = 50;
@@ -76,7 +91,8 @@ int RunVariant(const Variant& variant, long long startNanos, bool startIsSpawn) 
   auto engine = std::make_unique<platform::Engine>();
   engine->GetSystem<StepStart>();
   engine->GetSystem<StepEnd>();
-  level_run::LevelRun run(variant.ragdolls);
+  level_run::LevelRun run(
+      {.ragdolls = variant.ragdolls, .solverIterations = variant.solverIterations});
   stepTimes.micros.reserve(level_run::kSteps);
   std::vector<double> frameMicros;
   frameMicros.reserve(level_run::kSteps);
@@ -100,13 +116,13 @@ int RunVariant(const Variant& variant, long long startNanos, bool startIsSpawn) 
   std::printf("variant %s: %s\n", variant.name, variant.description);
   std::printf("  steps: %zu frames, %zu physics steps of 1/60 s\n", frameMicros.size(),
               stepTimes.micros.size());
+  std::printf("  frame:   median %7.2f us, mean %7.2f us per step   %.2f x the peer's %.0f us",
+              frame.median, frame.mean, frame.median / variant.peerMicros, variant.peerMicros);
   if (variant.stepTargetMicros > 0) {
-    std::printf("  frame:   median %7.2f us, mean %7.2f us per step   target <= %.0f us: %s\n",
-                frame.median, frame.mean, variant.stepTargetMicros,
-                Verdict(std::max(frame.median, frame.mean), variant.stepTargetMicros));
-  } else {
-    std::printf("  frame:   median %7.2f us, mean %7.2f us per step\n", frame.median, frame.mean);
+    std::printf("   target median <= %.0f us: %s", variant.stepTargetMicros,
+                Verdict(frame.median, variant.stepTargetMicros));
   }
+  std::printf("\n");
   std::printf("  physics: median %7.2f us, mean %7.2f us per step\n", physics.median, physics.mean);
   std::printf("  wall time: %.1f ms\n", wallMillis);
   std::printf("  trigger enters: %d   rider z: %.6f   sleeping ragdoll bodies: %d of %d\n",
@@ -153,14 +169,14 @@ int main(int argc, char** argv) {
         if (arg.substr(10) == v.name) chosen = &v;
       }
       if (!chosen) {
-        std::fprintf(stderr, "level_run: unknown variant %s (sleeping, awake or none)\n",
-                     arg.c_str() + 10);
+        std::fprintf(stderr, "level_run: unknown variant %s\n", arg.c_str() + 10);
         return 2;
       }
     } else if (arg.rfind("--spawned-at=", 0) == 0) {
       spawnedAt = std::atoll(arg.c_str() + 13);
     } else {
-      std::fprintf(stderr, "usage: %s [--variant=sleeping|awake|none]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--variant=NAME]   NAME: sleeping, awake or none, ", argv[0]);
+      std::fprintf(stderr, "with -10 for 10 solver iterations\n");
       return 2;
     }
   }

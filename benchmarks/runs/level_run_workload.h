@@ -3,6 +3,8 @@
 // The standard level-run workload, built as a scene of the engine: a straight course of 120
 // ground boxes with rails, barriers and trigger volumes, a rider driven at 8 m/s that hops every
 // 1.5 s and casts a look-ahead ray each step, and three limp humanoid ragdolls in its lane.
+// A Layout scales the counts (the standard one is its default): more ground boxes make the
+// course longer, more triggers and ragdolls stand closer together over the same stretch.
 // Units are metres, +z runs along the course, +y is up, the ground's top is y = 0; 60 physics
 // steps a second on the caller's clock.
 
@@ -14,6 +16,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/physics/physics_system.h"
 #include "platform/physics/puppet.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics_world/layer_mask.h"
@@ -28,6 +31,14 @@ enum class Ragdolls {
 
 inline constexpr double kStepSeconds = 1.0 / 60.0;
 inline constexpr int kSteps = 1800;
+
+struct Layout {
+  Ragdolls ragdolls = Ragdolls::Sleeping;
+  int ragdollCount = 3;
+  int groundBoxes = 120;     // 10 m each, in course order
+  int triggers = 40;         // over the first 1,200 m
+  int solverIterations = 0;  // 0: the physics world's own
+};
 
 // Counts the rider's entries into the trigger volumes (the matrix lets only the rider reach them).
 class TriggerCounter : public platform::Component {
@@ -63,7 +74,9 @@ class RiderDriver : public platform::Component {
 // The workload in the current engine (built by the constructor; the engine must be new).
 class LevelRun {
  public:
-  explicit LevelRun(Ragdolls ragdolls) {
+  explicit LevelRun(Ragdolls ragdolls) : LevelRun(Layout{.ragdolls = ragdolls}) {}
+
+  explicit LevelRun(const Layout& layout) {
     using namespace platform;
     Time::SetFixedDeltaTime(float(kStepSeconds));
     PhysicsSettings settings;
@@ -76,17 +89,22 @@ class LevelRun {
                                                 {"Trigger", "Ragdoll"},
                                                 {"Character", "Character"}};
     PhysicsSettings::SetActive(settings);
+    if (layout.solverIterations > 0) {
+      PhysicsSystem::Get().World().SetSolverIterations(layout.solverIterations);
+    }
     const int world = LayerMask::NameToLayer("Ground");
 
-    for (int i = 0; i < 120; ++i) Box(world, {4, 0.5f, 10}, {0, -0.25f, 5.0f + 10.0f * float(i)});
+    for (int i = 0; i < layout.groundBoxes; ++i)
+      Box(world, {4, 0.5f, 10}, {0, -0.25f, 5.0f + 10.0f * float(i)});
     for (int k = 0; k < 10; ++k) {
       const float side = k % 2 == 0 ? 1.0f : -1.0f;
       Box(world, {0.2f, 0.2f, 12}, {1.5f * side, 0.4f, 60.0f + 120.0f * float(k)});
       Box(world, {2, 1, 0.5f}, {-1.4f * side, 0.5f, 30.0f + 120.0f * float(k)});
     }
-    for (int k = 0; k < 40; ++k) {
-      GameObject* trigger =
-          Box(LayerMask::NameToLayer("Trigger"), {3, 3, 3}, {0, 1.6f, 15.0f + 30.0f * float(k)});
+    const float triggerSpacing = 1200.0f / float(layout.triggers);
+    for (int k = 0; k < layout.triggers; ++k) {
+      GameObject* trigger = Box(LayerMask::NameToLayer("Trigger"), {3, 3, 3},
+                                {0, 1.6f, 15.0f + triggerSpacing * float(k)});
       trigger->GetComponent<BoxCollider>()->SetIsTrigger(true);
       trigger->AddComponent<TriggerCounter>()->enters = &triggerEnters_;
     }
@@ -107,16 +125,18 @@ class LevelRun {
     rider_->AddComponent<RiderDriver>()->rayLayers = LayerMask::GetMask({"Ground", "Ragdoll"});
     rider_->SetActive(true);
 
-    if (ragdolls == Ragdolls::None) return;
-    for (float z : {100.0f, 200.0f, 300.0f}) {
+    if (layout.ragdolls == Ragdolls::None) return;
+    // Over the first 300 m past z = 100, where the rider meets them.
+    const float ragdollSpacing = 300.0f / float(layout.ragdollCount);
+    for (int k = 0; k < layout.ragdollCount; ++k) {
       GameObject* object = CreateObject("Ragdoll");
-      object->transform()->SetPosition({0, 0, z});
+      object->transform()->SetPosition({0, 0, 100.0f + ragdollSpacing * float(k)});
       object->SetActive(false);
       auto* puppet = object->AddComponent<Puppet>();
       puppet->SetMuscleData({.humanoid = true, .list = {}});
       puppet->SetDamping(0.1f, 0.1f);
       puppet->SetFriction(1);
-      puppet->SetSleepAllowed(ragdolls == Ragdolls::Sleeping);
+      puppet->SetSleepAllowed(layout.ragdolls == Ragdolls::Sleeping);
       puppet->Kill();  // limp from the first step
       object->SetActive(true);
       puppets_.push_back(puppet);

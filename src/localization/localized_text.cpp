@@ -37,6 +37,18 @@ void LocalizedText::SetKey(std::string key) {
   UpdateLocalization();
 }
 
+void LocalizedText::Show(platform::Text* label, std::string key, std::vector<std::string> values) {
+  if (!label) return;
+  if (LocalizedText* localized = label->gameObject()->GetComponent<LocalizedText>()) {
+    localized->text = label;
+    localized->_values = std::move(values);
+    localized->SetKey(std::move(key));
+    return;
+  }
+  std::string value = LocalizationManager::I().GetString(key);
+  label->SetText(values.empty() ? value : FormatText(value, values));
+}
+
 void LocalizedText::UpdateLocalization() {
   platform::Text* label = text.Get();
   if (!label) return;

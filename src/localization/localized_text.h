@@ -23,6 +23,9 @@ class LocalizedText : public platform::Component {
   void UpdateLocalization();
   // Shows another key (a label whose meaning changes, such as a banner).
   void SetKey(std::string key);
+  // Shows `key`, formatted with `values`, on `label`: through the label's LocalizedText when it
+  // has one (so it follows a change of language), else once.
+  static void Show(platform::Text* label, std::string key, std::vector<std::string> values = {});
 
   void Awake() override;
   void OnEnable() override;

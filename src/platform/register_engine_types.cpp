@@ -1,5 +1,6 @@
 #include "platform/register_engine_types.h"
 
+#include "platform/analytics/register_analytics_types.h"
 #include "platform/animation/register_animation_types.h"
 #include "platform/audio/register_audio_engine_types.h"
 #include "platform/particles/register_particle_types.h"
@@ -10,6 +11,7 @@
 namespace platform {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterAnalyticsTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterAudioEngineTypes(registry);
   RegisterParticleTypes(registry);

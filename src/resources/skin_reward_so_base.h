@@ -5,6 +5,7 @@
 
 #include "platform/ui/sprite.h"
 #include "resources/customizable_reward_so.h"
+#include "resources/i_checked_data.h"
 #include "resources/i_skin_reward.h"
 #include "resources/reward_types.h"
 
@@ -13,8 +14,22 @@ namespace Quorvane::ResourcesFramework {
 // A skin as a reward: its id and the progress its plain Collect adds (0: the skin itself), its
 // name, icons, ways of being obtained and look SI. U is the family's handler.
 template <class U, class SI>
-class SkinRewardSOBase : public CustomizableRewardSO<U, SkinValue>, public ISkinReward {
+class SkinRewardSOBase : public CustomizableRewardSO<U, SkinValue>,
+                         public ISkinReward,
+                         public ICheckedData {
  public:
+  // A skin without an id cannot be owned or worn, one without a way to be obtained cannot be
+  // had, and a negative price would pay the buyer.
+  std::vector<std::string> Problems() const override {
+    std::vector<std::string> problems;
+    if (_skin.SkinId.empty()) problems.push_back("_skin.SkinId: a skin needs an id");
+    if (_skinGetInfos.empty()) {
+      problems.push_back("_skinGetInfos: a skin needs a way to be obtained");
+    } else if (_skinGetInfos.front().Value < 0) {
+      problems.push_back("_skinGetInfos[0].Value: cannot be negative");
+    }
+    return problems;
+  }
   bool CanCollect() const override { return !this->Handler().HasResource(_skin); }
   float RewardWeight() const override { return _weight; }
   std::string RewardType() const override { return RewardTypes::Skin; }

@@ -1,10 +1,8 @@
 // The game binary killed (SIGKILL) at random moments, again and again on one save folder: every
 // save file stays readable and the balance never goes backwards. (The replay's level line sets
 // the completed-level count at each start, so that count is reported, not checked.)
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +20,6 @@
 
 namespace fs = std::filesystem;
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -32,27 +28,10 @@ const std::string kCurrencies = "\u0421urrenciesData.es3";
 
 // Starts the game on `save` playing a replay that wins a level and collects its payout.
 pid_t StartGame(const fs::path& save) {
-  std::vector<std::string> args = {
-      std::string(SKATE_BINARY_DIR) + "/skate",
-      "--headless",
-      "--quiet",
-      "--frames",
-      "2950",
-      "--save-dir",
-      save.string(),
-      "--input",
-      (fs::path(SKATE_SOURCE_DIR) / "tests/replays/two-levels.txt").string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
+  return SpawnSkate(
+      {"--headless", "--quiet", "--frames", "2950", "--save-dir", save.string(), "--input",
+       (fs::path(SKATE_SOURCE_DIR) / "tests/replays/two-levels.txt").string()},
+      true);
 }
 
 // The values of a save file (the file, else its backup, as the reader falls back); an empty

@@ -1,10 +1,8 @@
 // Faults met at the game binary's start and end, on the shipped assets: a save folder that
 // cannot be used, options that would lower saved progress, broken data files, no display,
 // signals, and a win screen the app is closed on.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +19,6 @@
 #include "support/skate_process.h"
 
 namespace fs = std::filesystem;
-
-extern char** environ;
 
 namespace {
 
@@ -235,15 +231,10 @@ TEST_F(RunFaults, StopSignalsSaveAndQuitNormally) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(sig);
     fs::remove_all(Save());
-    const std::string binary = std::string(SKATE_BINARY_DIR) + "/skate";
-    const std::string save = Save().string();
     const std::string replay = (fs::path(SKATE_SOURCE_DIR) / kWinReplay).string();
-    std::vector<char*> argv = {const_cast<char*>(binary.c_str()), const_cast<char*>("--headless"),
-                               const_cast<char*>("--quiet"),      const_cast<char*>("--save-dir"),
-                               const_cast<char*>(save.c_str()),   const_cast<char*>("--input"),
-                               const_cast<char*>(replay.c_str()), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    pid_t child = SpawnSkate(
+        {"--headless", "--quiet", "--save-dir", Save().string(), "--input", replay}, false);
+    ASSERT_GT(child, 0);
     // Only a guard against a game that never starts.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     const fs::path events = Save() / "analytics" / "events.jsonl";

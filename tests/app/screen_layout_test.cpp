@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/player.h"
+#include "features/privacy/privacy_policy_popup.h"
 #include "game/level_base.h"
 #include "game/levels_manager.h"
 #include "platform/assets/scene_loader.h"
@@ -247,6 +248,39 @@ TEST_P(ScreenLayout, Popups) {
         {"SafeArea/Title", "SafeArea/SoundButton", "SafeArea/MusicButton", "SafeArea/CloseButton"});
   check(Screens().ShowPopup<QuitPopup>(),
         {"SafeArea/Title", "SafeArea/QuitButton", "SafeArea/StayButton"});
+}
+
+// The hub's missions, rate and privacy screens, and the consent popup over the hub.
+TEST_P(ScreenLayout, MissionsRateAndPrivacyScreens) {
+  SceneLoader::Load("Scenes/Main");
+  engine->StepFrames(2);
+  auto check = [&](const std::string& name, const std::vector<std::string>& elements) {
+    ScreenBase* screen = Screens().ShowScreen(name);
+    ASSERT_NE(screen, nullptr) << name;
+    engine->StepFrames(30);  // faded in
+    EXPECT_TRUE(LayoutCheck(ScreenSize()).Elements(*screen->transform(), elements).Holds()) << name;
+  };
+  check("ExampleDailyMissionsScreen",
+        {"SafeArea/Title", "SafeArea/Missions/Mission1", "SafeArea/Missions/Mission2",
+         "SafeArea/Missions/Mission3", "SafeArea/Status", "SafeArea/CloseButton"});
+  check("RateExampleControllerUi", {"SafeArea/Title", "SafeArea/Stars", "SafeArea/State",
+                                    "SafeArea/RateButton", "SafeArea/CloseButton"});
+  check("ExamplePrivacyPolicyUI", {"SafeArea/Title", "SafeArea/State", "SafeArea/CheckButton",
+                                   "SafeArea/RemoveDataButton", "SafeArea/CloseButton"});
+  auto info = std::make_shared<PrivacyPolicyPopupInfo>();
+  info->Texts = {
+      "We keep your progress on this device and count how you play, to make the game better.",
+      "Our ad partner shows the ads and may use your device's advertising identifier."};
+  auto* popup = Screens().ShowPopup<PrivacyPolicyPopup>(info);
+  ASSERT_NE(popup, nullptr);
+  engine->StepFrames(30);
+  EXPECT_TRUE(
+      LayoutCheck(ScreenSize())
+          .Elements(*popup->transform(),
+                    {"SafeArea/Title", "SafeArea/Text1", "SafeArea/Text2", "SafeArea/AgreeToggle",
+                     "SafeArea/AgreeLabel", "SafeArea/AcceptButton", "SafeArea/CloseButton"})
+          .Holds());
+  EXPECT_TRUE(LayoutCheck(ScreenSize()).Element(*popup->transform(), "SafeArea/Panel").Holds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout, ::testing::ValuesIn(kShapes), ShapeName);

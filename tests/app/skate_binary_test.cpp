@@ -176,6 +176,21 @@ TEST_F(SkateBinary, ValidateReportsNumbersOutsideTheirRange) {
             "range: it must be at least 0\n");
 }
 
+TEST_F(SkateBinary, ValidateChecksLayerNamesAgainstTheProjectsPhysicsSettings) {
+  WriteScene();
+  Write(Assets() / "Settings" / "PhysicsSettings.json", R"({"type": "PhysicsSettings", "fields": {
+      "layers": ["Default", "Rider"], "ignoredLayerPairs": [["Rider", "Lava"]]}})");
+  Write(Assets() / "Prefabs" / "Odd.json",
+        R"({"name": "Odd", "children": [{"name": "Rails", "layer": "Railing"},
+                                        {"name": "Seat", "layer": "Rider"}]})");
+  Outcome run = Skate("--validate --assets " + Assets().string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "Prefabs/Odd.json: Odd/Rails: layer: unknown layer \"Railing\"\n"
+            "Settings/PhysicsSettings.json: PhysicsSettings: ignoredLayerPairs[0]: \"Lava\" names "
+            "no layer (see \"layers\")\n");
+}
+
 TEST_F(SkateBinary, CommandLineMistakesAreRefusedWithAReason) {
   Write(File("a-file.txt"), "not a folder");
   struct Case {

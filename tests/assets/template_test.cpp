@@ -12,7 +12,7 @@ class TemplateTest : public AssetTest {};
 
 TEST_F(TemplateTest, ObjectsCarryTheirPoseLayerFlagsAndComponents) {
   Write("Prefabs/Level", R"({
-    "name": "Level1", "layer": "Ground", "position": [1, 2, 3], "rotation": [0, 90, 0],
+    "name": "Level1", "layer": 10, "position": [1, 2, 3], "rotation": [0, 90, 0],
     "scale": [2, 2, 2],
     "components": [{"type": "Marker", "enabled": false, "fields": {"value": 1}},
                    {"type": "Marker", "fields": {"value": 2}}],
@@ -50,14 +50,15 @@ TEST_F(TemplateTest, ARootWithoutNameIsNamedAfterItsFile) {
   EXPECT_EQ(Resources::LoadTemplate("Prefabs/Bullet")->Name(), "Bullet");
 }
 
-TEST_F(TemplateTest, LayerNamesComeFromTheResolverWhenOneIsSet) {
+TEST_F(TemplateTest, LayerNamesComeFromTheResolverAndOnlyDefaultWithoutOne) {
   LayerLookup::SetResolver([](std::string_view name) { return name == "Lava" ? 20 : -1; });
   Write("Prefabs/A", R"({"layer": "Lava", "children": [{"layer": "Ground"}]})");
   const GameObject* root = Resources::LoadTemplate("Prefabs/A");
   LayerLookup::SetResolver({});
   EXPECT_EQ(root->Layer(), 20);
   EXPECT_TRUE(log.ContainsError("Prefabs/A.json: A/GameObject: layer: unknown layer \"Ground\""));
-  EXPECT_EQ(LayerLookup::IndexOf("Ground"), 10);
+  EXPECT_EQ(LayerLookup::IndexOf("Ground"), -1) << "the engine knows no game layer";
+  EXPECT_EQ(LayerLookup::IndexOf("Default"), 0);
 }
 
 // A component refers to a child object, to a component on another object of the same template

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "localization/localization_table.h"
 #include "platform/render/font_library.h"
@@ -45,6 +47,42 @@ void ForEachObject(const nlohmann::json& object, const F& visit) {
   }
 }
 
+// Texts that components set on their labels while the game runs, as the keys they look up.
+const std::map<std::string, std::vector<const char*>> kRuntimeLabelFields = {
+    {"BaseDailyRewardScreen", {"comeBackText", "finishedText"}},
+    {"DailyRewardScreenElement", {"topTextFormat"}},
+    {"MuteStateToast", {"_mutedText", "_unmutedText"}},
+    {"ExampleWheelScreen", {"_resultFormat", "_closedText", "_coinsFormat"}},
+    {"ExampleDailyMissionsScreen", {"_noMissionsKey", "_adPlayingKey"}},
+    {"RateExampleControllerUi", {"_notRatedKey", "_ratedKey"}},
+    {"ExamplePrivacyPolicyUI", {"_acceptedKey", "_notAcceptedKey"}},
+};
+
+// Settings texts that screens show: mission targets, idle card names and level format, the
+// privacy policy; and the idle price words the code sets.
+void ScanSettings(std::set<std::string>& keys) {
+  keys.insert({"Max", "Free"});
+  for (const auto& entry : fs::recursive_directory_iterator(kAssets / "Settings")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json root = nlohmann::json::parse(in);
+    const std::string type = root.value("type", "");
+    const nlohmann::json fields = root.value("fields", nlohmann::json::object());
+    if (type == "DailyMissionSettings") {
+      keys.insert(fields.value("DailyMissionTarget", ""));
+    } else if (type == "PrivacyPolicySettings") {
+      for (const auto& text : fields.value("policyTexts", nlohmann::json::array())) {
+        keys.insert(text);
+      }
+    } else if (type == "IdleSettings") {
+      keys.insert(fields.value("LevelFormatText", ""));
+      for (const auto& card : fields.value("idleCardConfigs", nlohmann::json::array())) {
+        keys.insert(card.value("name", ""));
+      }
+    }
+  }
+}
+
 // The keys that shipped templates show: their labels' keys, the kill banners' texts and the
 // level labels' formats; and the labels with words but no localization.
 void ScanTemplates(std::set<std::string>& keys, std::vector<std::string>& unlocalized) {
@@ -69,6 +107,18 @@ void ScanTemplates(std::set<std::string>& keys, std::vector<std::string>& unloca
           for (const auto& entry : fields.value("_entries", nlohmann::json::array())) {
             keys.insert(entry.value("Label", ""));
           }
+        } else if (kRuntimeLabelFields.count(type)) {
+          for (const char* field : kRuntimeLabelFields.at(type)) {
+            keys.insert(fields.value(field, ""));
+          }
+        } else if (type == "SoundSwitchesUiElement") {
+          for (const char* format : {"_soundTextFormat", "_musicTextFormat"}) {
+            for (const char* state : {"_onText", "_offText"}) {
+              std::string label = fields.value(format, "");
+              label.replace(label.find("{0}"), 3, fields.value(state, ""));
+              keys.insert(label);
+            }
+          }
         } else if (type == "KillsUiElement") {
           for (const auto& info : fields.value("_killInfos", nlohmann::json::array())) {
             keys.insert(info.value("Text", ""));
@@ -87,6 +137,8 @@ TEST(ShippedLocalization, EveryTableHoldsEveryShownTextAndEveryLabelIsLocalized)
   std::set<std::string> keys;
   std::vector<std::string> unlocalized;
   ScanTemplates(keys, unlocalized);
+  ScanSettings(keys);
+  keys.erase("");
   EXPECT_TRUE(unlocalized.empty()) << "labels without a LocalizedText in " << unlocalized.front();
   EXPECT_GT(keys.size(), 10u);
   for (const auto& [language, table] : tables) {

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "monetization/analytics/analytics_double_parameter.h"
 #include "monetization/analytics/analytics_event_listener.h"
 #include "monetization/analytics/analytics_event_with_parameters_listener.h"
-#include "monetization/analytics/analytics_long_event_listener.h"
-#include "monetization/analytics/analytics_long_parameter.h"
 #include "monetization/analytics/analytics_manager.h"
-#include "monetization/analytics/analytics_string_event_listener.h"
-#include "monetization/analytics/analytics_string_parameter.h"
+#include "monetization/analytics/analytics_value_types.h"
 #include "monetization/register_monetization_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"

@@ -1,10 +1,12 @@
 #include "platform/network/http_client.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "support/frame_pump.h"
 #include "support/loopback_http_server.h"
+#include "support/test_certificate.h"
 
 using namespace platform;
 using Reply = LoopbackHttpServer::Reply;
@@ -180,6 +183,47 @@ TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
   EXPECT_EQ(requests[0].method, "POST");
   EXPECT_EQ(requests[0].body, request.body);
   EXPECT_EQ(requests[0].headers["content-type"], "application/json");
+}
+
+// https with a certificate authority made for the test: verification is on (the system's
+// authorities do not know the server), and a redirect from https to plain http is refused
+// before the plain server is asked.
+TEST_F(HttpClientTest, HttpsVerifiesTheServerAndRefusesARedirectToPlainHttp) {
+  TestCertificate authority(std::filesystem::temp_directory_path() /
+                            ("skate-test-ca-" + std::to_string(getpid()) + ".pem"));
+  LoopbackHttpServer secure(0, &authority);
+  server.Route("/plain", Make(200, R"({"plain":true})"));
+  secure.Route("/json", Make(200, R"({"secure":true})"));
+  secure.Route("/to-https", Redirect(secure.Url("/json")));
+  secure.Route("/to-http", Redirect(server.Url("/plain")));
+  struct TlsCase {
+    const char* name;
+    const char* path;
+    bool trusted;
+    HttpOutcome outcome;
+  };
+  const TlsCase cases[] = {
+      {"https, trusted authority", "/json", true, HttpOutcome::Ok},
+      {"https, unknown authority", "/json", false, HttpOutcome::Failed},
+      {"https redirect to https", "/to-https", true, HttpOutcome::Ok},
+      {"https redirect to http", "/to-http", true, HttpOutcome::BadAddress},
+  };
+  for (const TlsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpRequest request;
+    request.url = secure.Url(c.path);
+    if (c.trusted) request.caFile = authority.PemFile().string();
+    HttpResponse response = Fetch(c.name, request);
+    EXPECT_EQ(response.outcome, c.outcome) << response.error;
+    if (c.outcome == HttpOutcome::Ok) {
+      EXPECT_EQ(response.body, R"({"secure":true})");
+    }
+    if (!c.trusted) {
+      EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+    }
+  }
+  EXPECT_EQ(server.RequestCount("/plain"), 0);
+  EXPECT_EQ(secure.RequestCount("/json"), 2);
 }
 
 // Frames go on at their pace while a reply hangs and another trickles: the longest frame is

@@ -2,7 +2,7 @@
 
 #include "physics_fixture.h"
 #include "platform/log/log.h"
-#include "platform/physics_world/layer_table.h"
+#include "platform/physics_world/collision_matrix.h"
 
 namespace physics_test {
 namespace {
@@ -96,10 +96,18 @@ TEST_F(PhysicsTest, TriggerOnAKinematicBodyFindsStaticColliders) {
   EXPECT_TRUE(triggerEnters[0].triggerBody == carrier);
 }
 
+// A layer that collides with nothing.
+constexpr int kGhostLayer = 12;
+
+CollisionMatrix GhostMatrix() {
+  CollisionMatrix matrix;
+  matrix.SetRow(kGhostLayer, false);
+  return matrix;
+}
+
 TEST_F(PhysicsTest, LayersSeparatedByTheMatrixNeverTouch) {
-  LayerTable layers;
-  const int ghost = layers.IndexOf("NoCollision");
-  world.SetCollisionMatrix(CollisionMatrix::Default(layers));
+  const int ghost = kGhostLayer;
+  world.SetCollisionMatrix(GhostMatrix());
   BodyHandle passes = Ball({0, 1, 0}, 0.5f, 1.0f, ghost);
   BodyHandle lands = Ball({3, 1, 0});
   Steps(60);
@@ -110,13 +118,12 @@ TEST_F(PhysicsTest, LayersSeparatedByTheMatrixNeverTouch) {
 }
 
 TEST_F(PhysicsTest, ChangingLayerOrDisablingEndsTheContactWithAnExit) {
-  LayerTable layers;
-  world.SetCollisionMatrix(CollisionMatrix::Default(layers));
+  world.SetCollisionMatrix(GhostMatrix());
   BodyHandle a = Ball({0, 0.5f, 0});
   BodyHandle b = Ball({3, 0.5f, 0});
   Steps(10);
   ASSERT_EQ(contactEnters.size(), 2u);
-  world.SetLayer(world.BodyColliders(a)[0], layers.IndexOf("NoCollision"));
+  world.SetLayer(world.BodyColliders(a)[0], kGhostLayer);
   world.SetEnabled(world.BodyColliders(b)[0], false);
   world.Step(kDt);
   EXPECT_EQ(CountFor(contactExits, a), 1);

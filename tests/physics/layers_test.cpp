@@ -8,21 +8,31 @@ namespace {
 
 using namespace platform;
 
-TEST(LayerTable, DefaultsHoldTheGameAndEngineLayers) {
-  LayerTable layers;
+// A project's layers as its physics settings name them.
+LayerTable ProjectLayers() {
+  return LayerTable::FromNames({"Default", "Trigger", "UI", "", "", "", "", "", "Character",
+                                "Ragdoll", "Ground", "Barrier", "NoCollision", "Railing"});
+}
+
+TEST(LayerTable, TheEngineNamesOnlyDefaultAndAProjectNamesTheRest) {
+  LayerTable engine;
+  EXPECT_EQ(engine.IndexOf("Default"), 0);
+  EXPECT_EQ(engine.IndexOf("Ground"), -1);
+  EXPECT_EQ(engine.Name(1), "");
+  LayerTable layers = ProjectLayers();
   for (const char* name : {"Default", "Character", "Ragdoll", "Ground", "Barrier", "NoCollision",
-                           "Railing", "SpringBoard", "UI", "Trigger"}) {
+                           "Railing", "UI", "Trigger"}) {
     int index = layers.IndexOf(name);
     ASSERT_GE(index, 0) << name;
     EXPECT_EQ(layers.Name(index), name);
   }
-  EXPECT_EQ(layers.IndexOf("Default"), 0);
+  EXPECT_EQ(layers.IndexOf("Ground"), 10);
   EXPECT_EQ(layers.IndexOf("Nothing"), -1);
   EXPECT_EQ(layers.Name(40), "");
 }
 
 TEST(LayerTable, MaskFromNamesSkipsUnknownNames) {
-  LayerTable layers;
+  LayerTable layers = ProjectLayers();
   LayerMask mask = layers.Mask({"Ground", "Railing", "NoSuchLayer"});
   EXPECT_EQ(mask, LayerBit(layers.IndexOf("Ground")) | LayerBit(layers.IndexOf("Railing")));
   std::vector<std::string> names = {"Ragdoll"};
@@ -52,7 +62,7 @@ TEST(LayerTable, BadNamesAreReportedAndSkipped) {
 }
 
 TEST(CollisionMatrix, IsSymmetricAndRoundTripsThroughIgnoredPairs) {
-  LayerTable layers;
+  LayerTable layers = ProjectLayers();
   CollisionMatrix matrix =
       CollisionMatrix::FromIgnoredPairs(layers, {{"Ragdoll", "Character"}, {"Barrier", "Barrier"}});
   const int ragdoll = layers.IndexOf("Ragdoll");
@@ -67,20 +77,10 @@ TEST(CollisionMatrix, IsSymmetricAndRoundTripsThroughIgnoredPairs) {
   EXPECT_TRUE(matrix.Collides(character, ragdoll));
 }
 
-TEST(CollisionMatrix, DefaultSeparatesNoCollisionAndUi) {
-  LayerTable layers;
-  CollisionMatrix matrix = CollisionMatrix::Default(layers);
-  for (const char* name : {"NoCollision", "UI"}) {
-    EXPECT_EQ(matrix.Row(layers.IndexOf(name)), 0u) << name;
-  }
-  EXPECT_TRUE(matrix.Collides(layers.IndexOf("Character"), layers.IndexOf("Ground")));
-  EXPECT_FALSE(matrix.Collides(layers.IndexOf("Ground"), layers.IndexOf("NoCollision")));
-}
-
 TEST(CollisionMatrix, UnknownNamesInDataAreReportedWithThePair) {
   LogCapture log;
   Log::SetStderrEnabled(false);
-  LayerTable layers;
+  LayerTable layers = ProjectLayers();
   CollisionMatrix matrix =
       CollisionMatrix::FromIgnoredPairs(layers, {{"Ground", "Lava"}, {"Ground", "Barrier"}});
   matrix.SetCollides(-1, 40, false);

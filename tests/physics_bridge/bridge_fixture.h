@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -66,7 +69,36 @@ class Recorder : public Component {
 // A live engine stepping physics 60 times a second, one step a frame.
 class BridgeTest : public ::testing::Test {
  protected:
-  BridgeTest() { Time::SetFixedDeltaTime(kDt); }
+  BridgeTest() {
+    Time::SetFixedDeltaTime(kDt);
+    Resources::AddAsset(PhysicsSettings::kPath, ProjectSettings());
+  }
+
+  // A project's physics settings: its layer names, "NoCollision" and "UI" touching nothing.
+  static std::unique_ptr<PhysicsSettings> ProjectSettings() {
+    auto settings = std::make_unique<PhysicsSettings>();
+    settings->layers = {"Default",
+                        "Trigger",
+                        "UI",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "Character",
+                        "Ragdoll",
+                        "Ground",
+                        "Barrier",
+                        "NoCollision",
+                        "Railing",
+                        "SpringBoard"};
+    for (const std::string& layer : settings->layers) {
+      if (layer.empty()) continue;
+      settings->ignoredLayerPairs.push_back({"NoCollision", layer});
+      settings->ignoredLayerPairs.push_back({"UI", layer});
+    }
+    return settings;
+  }
 
   void Frames(int count) { engine.StepFrames(count, kDt); }
 

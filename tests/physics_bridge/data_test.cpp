@@ -122,9 +122,12 @@ TEST_F(DataTest, PhysicsSettingsAssetGivesLayersMatrixAndGravity) {
     }
   })"_json;
   LogCapture log;
-  LoadContext ctx("Settings/PhysicsSettings.json");
+  LoadContext ctx("Settings/PhysicsSettings.json", /*logProblems=*/false);
   std::unique_ptr<Asset> asset = AssetLoader::ReadAsset("Settings/PhysicsSettings", data, ctx);
-  ASSERT_TRUE(ctx.Problems().empty()) << ctx.Problems().front();
+  ASSERT_EQ(ctx.Problems().size(), 1u);
+  EXPECT_NE(ctx.Problems()[0].find("ignoredLayerPairs[1]: \"NoSuchLayer\" names no layer"),
+            std::string::npos)
+      << ctx.Problems()[0];
   auto* settings = dynamic_cast<PhysicsSettings*>(asset.get());
   ASSERT_NE(settings, nullptr);
   Resources::AddAsset(PhysicsSettings::kPath, std::move(asset));
@@ -135,6 +138,28 @@ TEST_F(DataTest, PhysicsSettingsAssetGivesLayersMatrixAndGravity) {
   EXPECT_FALSE(config.matrix.Collides(1, 2));
   EXPECT_TRUE(config.matrix.Collides(1, 1));
   EXPECT_EQ(PhysicsSystem::Get().World().Gravity(), Vector3(0, -20, 0));
+}
+
+TEST_F(DataTest, PhysicsSettingsProblemsNameTheField) {
+  const auto data = R"({
+    "type": "PhysicsSettings",
+    "fields": {
+      "layers": ["Base", "Rider", "", "Rider", "Default"],
+      "ignoredLayerPairs": [["Rider", "Default"], ["Base", "Rider"]]
+    }
+  })"_json;
+  LoadContext ctx("Settings/PhysicsSettings.json", /*logProblems=*/false);
+  AssetLoader::ReadAsset("Settings/PhysicsSettings", data, ctx);
+  const std::vector<std::string> expected = {
+      "layers[0]: layer 0 is always \"Default\"",
+      "layers[3]: \"Rider\" names two layers",
+      "layers[4]: \"Default\" names two layers",
+      "ignoredLayerPairs[1]: \"Base\" names no layer",
+  };
+  ASSERT_EQ(ctx.Problems().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(ctx.Problems()[i].find(expected[i]), std::string::npos) << ctx.Problems()[i];
+  }
 }
 
 }  // namespace

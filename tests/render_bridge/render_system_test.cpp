@@ -93,26 +93,40 @@ TEST_F(RenderBridgeTest, TheLightShadesFacesAwayFromIt) {
   EXPECT_GT(lit.r, 200) << lit;
 }
 
-TEST_F(RenderBridgeTest, ShadowBlobDarkensTheGroundBelowTheMesh) {
+TEST_F(RenderBridgeTest, ShadowBlobDarkensTheGroundBelowTheMeshFadingToItsRadius) {
   Camera* camera = MakeCamera();
   camera->transform()->SetPosition({0, 10, 0});
   camera->transform()->SetRotation(Quaternion::Euler(90, 0, 0));  // looking straight down
   auto* ground = MakeMesh("Ground", PrimitiveMesh::Plane, {0, 0, 0}, Color::white());
   ground->transform()->SetLocalScale({40, 1, 40});
-  CreateObject("Sun")->AddComponent<Light>()->transform()->SetForward({0, -1, 0});
+  // The lit ground stays below full white: drivers differ in whether a blend sees an over-bright
+  // colour clamped, which would decide how dark the shadow over it looks.
+  auto* sun = CreateObject("Sun")->AddComponent<Light>();
+  sun->transform()->SetForward({0, -1, 0});
+  sun->SetColor({0.4f, 0.4f, 0.4f, 1.0f});
+  sun->SetAmbientColor({0.3f, 0.3f, 0.3f, 1.0f});
   MeshRenderer* ball = MakeMesh("Ball", PrimitiveMesh::Sphere, {0, 2, 0}, Color::white());
   ball->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
   ball->SetCastShadow(true);
   ball->SetShadowRadius(2.0f);
   ball->SetShadowOpacity(0.8f);
+  // The red channel of the ground at `metres` from the point below the ball, along +x.
+  auto groundAt = [&](float metres) {
+    Vector3 screen = camera->WorldToScreenPoint({metres, 0, 0}, {float(kWidth), float(kHeight)});
+    return int(Pixel(int(screen.x), int(screen.y)).r);
+  };
   DrawFrame();
-  Color32 nearBall = Pixel(kWidth / 2 + 25, kHeight / 2);
-  Color32 farAway = Pixel(10, 10);
-  EXPECT_LT(int(nearBall.r) + 40, int(farAway.r)) << nearBall << " vs " << farAway;
+  const int unshaded = int(Pixel(10, 10).r);
+  ASSERT_GT(unshaded, 100) << "the lit ground";
+  EXPECT_LT(groundAt(0.5f), unshaded / 2) << "dark near the centre";
+  EXPECT_LT(groundAt(0.5f), groundAt(1.0f));
+  EXPECT_LT(groundAt(1.0f), groundAt(1.5f)) << "lighter towards the rim";
+  EXPECT_LT(groundAt(1.5f), unshaded);
+  for (float outside : {2.2f, 3.0f}) EXPECT_NEAR(groundAt(outside), unshaded, 3) << outside << " m";
 
   render->SetGroundProbe([](Vector3) { return std::optional<Vector3>(); });  // no ground
   DrawFrame();
-  EXPECT_TRUE(Near(Pixel(kWidth / 2 + 25, kHeight / 2), farAway, 6));
+  EXPECT_NEAR(groundAt(0.5f), unshaded, 3) << "no shadow without ground below";
 }
 
 TEST_F(RenderBridgeTest, ParticlesAreDrawn) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "game/levels_manager.h"
@@ -13,9 +14,34 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The shipped physics settings: the game's layer names and collision matrix.
+std::unique_ptr<platform::PhysicsSettings> ShippedPhysicsSettings() {
+  std::ifstream file(fs::path(SKATE_SOURCE_DIR) / "assets/Settings/PhysicsSettings.json");
+  const nlohmann::json fields = nlohmann::json::parse(file).at("fields");
+  auto settings = std::make_unique<platform::PhysicsSettings>();
+  settings->layers = fields.at("layers").get<std::vector<std::string>>();
+  settings->ignoredLayerPairs =
+      fields.at("ignoredLayerPairs").get<std::vector<std::array<std::string, 2>>>();
+  return settings;
+}
+
+}  // namespace
+
 GameTest::GameTest() {
   platform::StorageSystem::SetFolder(folder.path / "saves");
   platform::Resources::SetRoot(folder.path / "assets");
+  // The game's layers; only "NoCollision" and "UI" are kept apart until a suite asks for the
+  // game's collision matrix.
+  std::unique_ptr<platform::PhysicsSettings> settings = ShippedPhysicsSettings();
+  settings->ignoredLayerPairs.clear();
+  for (const std::string& layer : settings->layers) {
+    if (layer.empty()) continue;
+    settings->ignoredLayerPairs.push_back({"NoCollision", layer});
+    settings->ignoredLayerPairs.push_back({"UI", layer});
+  }
+  platform::Resources::AddAsset(platform::PhysicsSettings::kPath, std::move(settings));
 }
 
 GameTest::~GameTest() {
@@ -27,14 +53,7 @@ void GameTest::RegisterTypes(std::initializer_list<void (*)(platform::TypeRegist
 }
 
 void GameTest::UseGameCollisionMatrix() {
-  platform::PhysicsSettings settings;
-  std::vector<std::array<std::string, 2>> ignored = {{"Ragdoll", "Character"}};
-  for (const char* layer : {"Default", "Trigger", "UI", "Character", "Ragdoll", "Ground", "Barrier",
-                            "NoCollision", "Railing", "SpringBoard"}) {
-    ignored.push_back({"NoCollision", layer});
-  }
-  settings.ignoredLayerPairs = ignored;
-  platform::PhysicsSettings::SetActive(settings);
+  platform::PhysicsSettings::SetActive(*ShippedPhysicsSettings());
 }
 
 void GameTest::UseShipped(std::initializer_list<const char*> paths) {

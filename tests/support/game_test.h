@@ -20,8 +20,9 @@
 #include "support/test_templates.h"
 
 // An engine on the manual clock (60 frames a second) whose saved data ("saves") and assets
-// ("assets") live in a temporary folder of the test: no data files but what a test builds or
-// links in with UseShipped. A suite registers the types it needs and sets what else it wants.
+// ("assets") live in a temporary folder of the test: no data files but the game's physics layers
+// and what a test builds or links in with UseShipped. A suite registers the types it needs and sets
+// what else it wants.
 //
 // Levels are run by the game's level manager with the level a test built as its only level.
 class GameTest : public ::testing::Test {
@@ -38,8 +39,8 @@ class GameTest : public ::testing::Test {
 
   // Registers the component types of these layers in the global type registry.
   static void RegisterTypes(std::initializer_list<void (*)(platform::TypeRegistry&)> layers);
-  // The layers as the game pairs them: "NoCollision" touches nothing, and a character's main
-  // body ("Character") never touches ragdoll parts ("Ragdoll").
+  // The layers as the game's physics settings pair them: "NoCollision" touches nothing, and a
+  // character's main body ("Character") never touches ragdoll parts ("Ragdoll").
   static void UseGameCollisionMatrix();
   // Links the shipped assets at these paths (folders or files below assets/, such as
   // "Prefabs/Characters") into the test's assets, so they load as in the game.

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,12 +12,29 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "support/test_certificate.h"
+
+// One connection, plain or over TLS.
+struct LoopbackStream {
+  int socket;
+  SSL* tls = nullptr;
+
+  ssize_t Receive(char* buffer, size_t size) {
+    if (tls) return SSL_read(tls, buffer, static_cast<int>(size));
+    return recv(socket, buffer, size, 0);
+  }
+  ssize_t Send(const char* data, size_t size) {
+    if (tls) return SSL_write(tls, data, static_cast<int>(size));
+    return send(socket, data, size, MSG_NOSIGNAL);
+  }
+};
+
 namespace {
 
-bool SendAll(int socket, const std::string& data) {
+bool SendAll(LoopbackStream& stream, const std::string& data) {
   size_t sent = 0;
   while (sent < data.size()) {
-    ssize_t n = send(socket, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+    ssize_t n = stream.Send(data.data() + sent, data.size() - sent);
     if (n <= 0) return false;
     sent += static_cast<size_t>(n);
   }
@@ -29,12 +47,12 @@ std::string Lower(std::string text) {
 }
 
 // Reads one request (head and a Content-Length body); false when the peer went away.
-bool ReadRequest(int socket, LoopbackHttpServer::Request& request) {
+bool ReadRequest(LoopbackStream& stream, LoopbackHttpServer::Request& request) {
   std::string data;
   char buffer[4096];
   size_t headEnd;
   while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-    ssize_t n = recv(socket, buffer, sizeof buffer, 0);
+    ssize_t n = stream.Receive(buffer, sizeof buffer);
     if (n <= 0) return false;
     data.append(buffer, static_cast<size_t>(n));
   }
@@ -64,7 +82,7 @@ bool ReadRequest(int socket, LoopbackHttpServer::Request& request) {
   }
   request.body = data.substr(headEnd + 4);
   while (request.body.size() < length) {
-    ssize_t n = recv(socket, buffer, sizeof buffer, 0);
+    ssize_t n = stream.Receive(buffer, sizeof buffer);
     if (n <= 0) return false;
     request.body.append(buffer, static_cast<size_t>(n));
   }
@@ -84,7 +102,10 @@ std::string Head(const LoopbackHttpServer::Reply& reply) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(int port) {
+LoopbackHttpServer::LoopbackHttpServer(int port, const TestCertificate* tls)
+    : tls_(tls ? tls->ServerContext() : nullptr) {
+  // A client closing a TLS connection early must not end the test process.
+  if (tls_) signal(SIGPIPE, SIG_IGN);
   listenSocket_ = socket(AF_INET, SOCK_STREAM, 0);
   int yes = 1;
   setsockopt(listenSocket_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -106,7 +127,7 @@ LoopbackHttpServer::LoopbackHttpServer(int port) {
 LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 void LoopbackHttpServer::Route(const std::string& path, Reply reply) {
@@ -155,8 +176,22 @@ void LoopbackHttpServer::AcceptLoop() {
 }
 
 void LoopbackHttpServer::Serve(int socket) {
+  LoopbackStream stream{socket};
+  if (tls_) {
+    stream.tls = SSL_new(tls_);
+    SSL_set_fd(stream.tls, socket);
+    if (SSL_accept(stream.tls) == 1) Answer(stream);
+    SSL_shutdown(stream.tls);
+    SSL_free(stream.tls);
+  } else {
+    Answer(stream);
+  }
+  shutdown(socket, SHUT_WR);
+}
+
+void LoopbackHttpServer::Answer(LoopbackStream& stream) {
   Request request;
-  if (!ReadRequest(socket, request)) return;
+  if (!ReadRequest(stream, request)) return;
   Reply reply;
   {
     std::lock_guard lock(mutex_);
@@ -177,7 +212,7 @@ void LoopbackHttpServer::Serve(int socket) {
   };
   switch (reply.mode) {
     case Reply::Mode::Complete:
-      SendAll(socket, Head(reply) + reply.body);
+      SendAll(stream, Head(reply) + reply.body);
       break;
     case Reply::Mode::Never: {
       std::unique_lock lock(mutex_);
@@ -185,15 +220,14 @@ void LoopbackHttpServer::Serve(int socket) {
       break;
     }
     case Reply::Mode::Trickle:
-      if (!SendAll(socket, Head(reply))) return;
+      if (!SendAll(stream, Head(reply))) return;
       for (size_t at = 0; at < reply.body.size(); at += reply.chunkBytes) {
         if (!waitUnlessStopped(reply.chunkDelayMs)) return;
-        if (!SendAll(socket, reply.body.substr(at, reply.chunkBytes))) return;
+        if (!SendAll(stream, reply.body.substr(at, reply.chunkBytes))) return;
       }
       break;
     case Reply::Mode::CloseEarly:
-      SendAll(socket, Head(reply) + reply.body.substr(0, reply.body.size() / 2));
+      SendAll(stream, Head(reply) + reply.body.substr(0, reply.body.size() / 2));
       break;
   }
-  shutdown(socket, SHUT_WR);
 }

@@ -8,8 +8,13 @@
 #include <thread>
 #include <vector>
 
+class TestCertificate;
+struct LoopbackStream;
+struct ssl_ctx_st;
+
 // A small HTTP/1.1 server on 127.0.0.1 for the network tests: each path answers as scripted,
-// each connection on a thread of its own; it records every request it reads.
+// each connection on a thread of its own; it records every request it reads. Given a
+// certificate it speaks https with it.
 class LoopbackHttpServer {
  public:
   struct Reply {
@@ -35,8 +40,8 @@ class LoopbackHttpServer {
     std::map<std::string, std::string> headers;  // names in lower case
   };
 
-  // Listens on `port` (0: any free port).
-  explicit LoopbackHttpServer(int port = 0);
+  // Listens on `port` (0: any free port); over TLS with `tls` when given.
+  explicit LoopbackHttpServer(int port = 0, const TestCertificate* tls = nullptr);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -53,7 +58,9 @@ class LoopbackHttpServer {
  private:
   void AcceptLoop();
   void Serve(int socket);
+  void Answer(LoopbackStream& stream);
 
+  ssl_ctx_st* tls_ = nullptr;
   int listenSocket_ = -1;
   int port_ = 0;
   mutable std::mutex mutex_;

@@ -374,6 +374,113 @@ TEST_F(GameScreenshots, RewardsHubAndItsScreens) {
   EXPECT_TRUE(ShowsElement(chests, kChests, "Background", kCorner)) << "opaque over the hub";
 }
 
+// The progress, the reward popups, the choice and the skin shop, each opened with --screen and
+// played a little.
+TEST_F(GameScreenshots, RewardProgressPopupsChoiceAndSkins) {
+  constexpr const char* kProgress = "Prefabs/Screens/ExampleProgressScreen";
+  const Picture progress = Shoot("rewards-progress", 200, Replay("rewards-progress-steps.txt"), kPhone,
+                                 {"--screen", "ExampleProgressScreen"});
+  ASSERT_TRUE(progress.Loaded());
+  // Two steps of five: the bar is filled to 0.4.
+  constexpr Fraction kFilled[] = {{0.05f, 0.5f}, {0.35f, 0.5f}};
+  constexpr Fraction kEmpty[] = {{0.9f, 0.5f}};
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "Fill", kFilled));
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "Bar", kEmpty));
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "IncreaseButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(progress, kProgress, "CloseButton", kAdButtonPoints));
+
+  constexpr const char* kOne = "Prefabs/Screens/RewardPopupBase";
+  const Picture one = Shoot("reward-popup", 150, Taps("one.txt", "1.00 down 540 1220\n1.10 up 540 1220\n"),
+                            kPhone, {"--screen", "ExampleRewardUi"});
+  ASSERT_TRUE(one.Loaded());
+  EXPECT_TRUE(ShowsElement(one, kOne, "ClaimButton", kAdButtonPoints)) << "faded in";
+
+  constexpr const char* kChoose = "Prefabs/Screens/RewardPopupChooseReward";
+  const Picture choose = Shoot("reward-popup-choose", 200, Taps("choose.txt", "1.00 down 540 780\n1.10 up 540 780\n"),
+                               kPhone, {"--screen", "ExampleRewardUi"});
+  ASSERT_TRUE(choose.Loaded());
+  EXPECT_TRUE(ShowsElement(choose, kChoose, "SpecialClaim", kAdButtonPoints)) << "faded in";
+  EXPECT_TRUE(ShowsElement(choose, kChoose, "DefaultClaim", kAdButtonPoints)) << "faded in";
+  EXPECT_TRUE(ShowsElement(choose, kChoose, "NoThanksButton", kAdButtonPoints));
+
+  constexpr const char* kChoice = "Prefabs/Screens/ExampleChooseRewardScreen";
+  const Picture choice = Shoot("choose-reward", 200, {}, kPhone, {"--screen", "ExampleChooseRewardScreen"});
+  ASSERT_TRUE(choice.Loaded());
+  EXPECT_TRUE(ShowsElement(choice, kChoice, "SpecialClaim", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(choice, kChoice, "DefaultClaim", kAdButtonPoints));
+
+  // 350 coins, FOREST bought for 300: its cell shows the worn colour, CLASSIC the owned one, and
+  // the rider between the columns wears green.
+  constexpr const char* kShop = "Prefabs/Screens/SkinShopScreen";
+  std::vector<std::string> arguments = SavedPlayer(350, false);
+  arguments.insert(arguments.begin(), {"--screen", "SkinShopScreen"});
+  const Picture shop = Shoot("skin-shop", 120, Replay("rewards-skin-buy.txt"), kPhone, arguments);
+  ASSERT_TRUE(shop.Loaded());
+  EXPECT_TRUE(ShowsElement(shop, kShop, "CloseButton", kAdButtonPoints));
+  const platform::Rect cells = Locate(kShop, "Cells").rect;
+  const float unit = cells.width / 1000.0f;  // the template's cells root is 1000 wide
+  const int cx = int(cells.x + cells.width / 2), cy = int(cells.y + cells.height / 2);
+  auto cellCorner = [&](int row) {  // row 0 the top one, in the left column
+    return shop.At(cx - int(470 * unit), cy - int((row - 1) * 330 * unit) + int(130 * unit));
+  };
+  EXPECT_TRUE(Near(cellCorner(1), platform::Color(0.98f, 0.7f, 0.18f, 1))) << cellCorner(1);
+  EXPECT_TRUE(Near(cellCorner(0), platform::Color(0.36f, 0.4f, 0.58f, 1))) << cellCorner(0);
+  bool green = false;
+  for (int y = 880; y < 960 && !green; y += 4) {
+    for (int x = 510; x < 570 && !green; x += 4) {
+      const Rgb c = shop.At(x, y);
+      green = c.g > c.r + 30 && c.g > c.b + 15;
+    }
+  }
+  EXPECT_TRUE(green) << "the rider's torso in the forest skin's green";
+}
+
+// The daily missions, the rate prompt and the privacy consent, each opened with --screen.
+TEST_F(GameScreenshots, MissionsRateAndPrivacyScreens) {
+  constexpr const char* kMissions = "Prefabs/Screens/ExampleDailyMissionsScreen";
+  const Picture missions =
+      Shoot("daily-missions", 60, {}, kPhone,
+            {"--screen", "ExampleDailyMissionsScreen", "--now", "2027-01-05T10:00:00"});
+  ASSERT_TRUE(missions.Loaded());
+  EXPECT_TRUE(ShowsElement(missions, kMissions, "CloseButton", kAdButtonPoints));
+  // The day's three missions, one row each below the title: the row's panel at its left edge
+  // and its skip button (not complete yet) at its right.
+  const platform::Rect list = Locate(kMissions, "Missions").rect;
+  for (int row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    const float middle = list.yMax() - 130 - 300 * float(row);
+    EXPECT_TRUE(ShowsColourAcross(missions, {list.x + 66, middle - 10, 24, 20},
+                                  platform::Color(0.22f, 0.3f, 0.55f, 1)));
+    EXPECT_TRUE(ShowsColourAcross(missions, {list.x + 740, middle - 70, 40, 20},
+                                  platform::Color(0.48f, 0.25f, 0.77f, 1)));
+  }
+
+  constexpr const char* kRate = "Prefabs/Screens/RateExampleControllerUi";
+  const Picture rate = Shoot("rate", 60, {}, kPhone, {"--screen", "RateExampleControllerUi"});
+  ASSERT_TRUE(rate.Loaded());
+  EXPECT_TRUE(ShowsElement(rate, kRate, "RateButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(rate, kRate, "CloseButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(rate, kRate, "Star3", kCentre));
+
+  constexpr const char* kPrivacy = "Prefabs/Screens/ExamplePrivacyPolicyUI";
+  const Picture privacy = Shoot("privacy", 60, {}, kPhone, {"--screen", "ExamplePrivacyPolicyUI"});
+  ASSERT_TRUE(privacy.Loaded());
+  EXPECT_TRUE(ShowsElement(privacy, kPrivacy, "CheckButton", kAdButtonPoints));
+  EXPECT_TRUE(ShowsElement(privacy, kPrivacy, "RemoveDataButton", kAdButtonPoints));
+
+  // The consent popup over the hub: its opaque panel, the toggle's box (off) and the close
+  // button at full colour; the accept button dimmed until the toggle is on.
+  constexpr const char* kPopup = "Prefabs/Screens/PrivacyPolicyPopup";
+  const Picture popup =
+      Shoot("privacy-consent", 60, {}, kPhone, {"--screen", "PrivacyPolicyPopup"});
+  ASSERT_TRUE(popup.Loaded());
+  constexpr Fraction kPanelEdge[] = {{0.03f, 0.5f}, {0.97f, 0.5f}, {0.5f, 0.97f}};
+  EXPECT_TRUE(ShowsElement(popup, kPopup, "Panel", kPanelEdge));
+  EXPECT_TRUE(ShowsElement(popup, kPopup, "AgreeToggle", kCentre));
+  EXPECT_TRUE(ShowsElement(popup, kPopup, "CloseButton", kAdButtonPoints));
+  EXPECT_FALSE(ShowsElement(popup, kPopup, "AcceptButton", kAdButtonPoints)) << "dimmed";
+}
+
 TEST_F(GameScreenshots, IdleCardsOnTheMenu) {
   // 60 coins: every card's first level (50, 40, 30) can be bought, so each shows in full colour.
   const std::vector<std::string> save = SavedPlayer(60, false);

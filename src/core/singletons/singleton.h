@@ -6,15 +6,15 @@
 
 // A plain service object reached as T::Instance(). T derives from Singleton<T> and has a public
 // parameterless constructor, which is its only set-up. The instance is made on first access
-// and kept until the engine shuts down (so every engine, and every test, starts with a fresh
-// one).
+// and kept until the engine shuts down or the game starts afresh (so every engine, every test
+// and every fresh start gets a new one).
 template <class T>
 class Singleton {
  public:
   static T& Instance() {
     if (!instance_) {
       instance_ = std::make_unique<T>();
-      platform::Engine::AtShutdown([] { instance_.reset(); });
+      platform::Engine::AtGameReset([] { instance_.reset(); });
     }
     return *instance_;
   }

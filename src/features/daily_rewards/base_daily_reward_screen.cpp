@@ -1,13 +1,13 @@
 #include "features/daily_rewards/base_daily_reward_screen.h"
 
-#include <algorithm>
-
 #include "features/daily_rewards/daily_reward_manager.h"
 #include "features/daily_rewards/daily_reward_screen_info.h"
+#include "localization/localized_text.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "ui/framework/button_clicks.h"
 #include "ui/framework/screens_manager.h"
+#include "ui/widgets/cell_grid.h"
 
 void BaseDailyRewardScreen::Initialize(std::shared_ptr<ScreenBaseShowInfo> data) {
   PopupBase::Initialize(data);
@@ -34,20 +34,11 @@ void BaseDailyRewardScreen::Initialize(std::shared_ptr<ScreenBaseShowInfo> data)
   if (!rewardElementTemplate || !rewardElementsRoot) {
     platform::Log::Error("BaseDailyRewardScreen: rewardElementTemplate and rewardElementsRoot must be set");
   } else {
-    const int cols = std::max(1, columns);
-    const int rows = (int(page.stack.size()) + cols - 1) / cols;
-    const float width = float(cols) * cellSize.x + float(cols - 1) * cellSpacing.x;
-    const float height = float(rows) * cellSize.y + float(rows - 1) * cellSpacing.y;
     for (size_t i = 0; i < page.stack.size(); ++i) {
       auto* element = platform::Engine::Current().GetScene().Instantiate(
           *rewardElementTemplate, rewardElementsRoot->transform());
       if (auto* rect = element->gameObject()->GetComponent<platform::RectTransform>()) {
-        const int col = int(i) % cols, row = int(i) / cols;
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetSizeDelta(cellSize);
-        rect->SetAnchoredPosition(
-            {-width / 2 + cellSize.x / 2 + float(col) * (cellSize.x + cellSpacing.x),
-             height / 2 - cellSize.y / 2 - float(row) * (cellSize.y + cellSpacing.y)});
+        CellGrid::Place(*rect, int(i), int(page.stack.size()), columns, cellSize, cellSpacing);
       }
       element->gameObject()->SetName("Day" + std::to_string(page.stack[i].dayIndex + 1));
       const int index = int(i);
@@ -63,7 +54,7 @@ void BaseDailyRewardScreen::Initialize(std::shared_ptr<ScreenBaseShowInfo> data)
   if (claimButton) claimButton->gameObject()->SetActive(_canClaim);
   if (statusText) {
     statusText->gameObject()->SetActive(!status.empty());
-    statusText->SetText(status);
+    MonetizationFramework::Localization::LocalizedText::Show(statusText.Get(), status);
   }
 }
 

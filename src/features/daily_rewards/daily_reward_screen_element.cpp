@@ -1,5 +1,6 @@
 #include "features/daily_rewards/daily_reward_screen_element.h"
 
+#include "localization/localized_text.h"
 #include "platform/scene/game_object.h"
 #include "ui/widgets/reward_look.h"
 
@@ -24,7 +25,8 @@ void DailyRewardScreenElement::Initialize(DailyRewardInfoStruct rewardInfo,
   }
   if (receivedMark) receivedMark->SetActive(state == DailyRewardStates::Received);
   if (topText) {
-    topText->SetText(RewardLook::Format(topTextFormat, std::to_string(rewardInfo.dayIndex + 1)));
+    MonetizationFramework::Localization::LocalizedText::Show(
+        topText.Get(), topTextFormat, {std::to_string(rewardInfo.dayIndex + 1)});
   }
   if (rewardInfo.reward) {
     if (bottomText) bottomText->SetText(RewardLook::AmountOrText(*rewardInfo.reward));

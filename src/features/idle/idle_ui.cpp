@@ -1,6 +1,11 @@
 #include "features/idle/idle_ui.h"
 
 #include "features/idle/idle_controller.h"
+#include "localization/localization_manager.h"
+#include "localization/localized_text.h"
+
+using MonetizationFramework::Localization::LocalizationManager;
+using MonetizationFramework::Localization::LocalizedText;
 
 IdleCardUi::~IdleCardUi() {
   if (platform::Button* b = button.Get()) b->onClick.Remove(this, &IdleCardUi::OnClicked);
@@ -12,7 +17,7 @@ void IdleCardUi::SetCard(IdleCard& card) {
     image->SetSprite(card.staticData.background);
   }
   if (platform::Image* image = iconImage.Get()) image->SetSprite(card.staticData.icon);
-  if (platform::Text* text = headerText.Get()) text->SetText(card.staticData.headerText);
+  LocalizedText::Show(headerText.Get(), card.staticData.headerText);
   if (platform::Button* b = button.Get()) {
     b->onClick.Remove(this, &IdleCardUi::OnClicked);
     b->onClick.Add(this, &IdleCardUi::OnClicked);
@@ -22,10 +27,16 @@ void IdleCardUi::SetCard(IdleCard& card) {
 void IdleCardUi::UpdateCard() {
   if (!cardData) return;
   const IdleSettings* settings = IdleController::Instance().Settings();
-  const IdleCardUpdateData data =
-      cardData->dynamicData.GetUpdateData(settings ? settings->LevelFormatText : "Level {0}");
+  const IdleCardUpdateData data = cardData->dynamicData.GetUpdateData(
+      LocalizationManager::I().GetString(settings ? settings->LevelFormatText : "Level {0}"));
   if (platform::Text* text = levelInfoText.Get()) text->SetText(data.levelText);
-  if (platform::Text* text = priceText.Get()) text->SetText(data.priceText);
+  // A price in coins is a number; "Max" and "Free" are words of the tables.
+  const bool worded = data.state == IdleCardStates::LockedMax || data.state == IdleCardStates::ADS;
+  if (worded) {
+    LocalizedText::Show(priceText.Get(), data.priceText);
+  } else if (platform::Text* text = priceText.Get()) {
+    text->SetText(data.priceText);
+  }
   if (platform::Image* image = priceImage.Get()) {
     image->gameObject()->SetActive(data.state != IdleCardStates::LockedMax);
     if (settings) {

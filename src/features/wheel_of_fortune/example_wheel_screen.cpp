@@ -1,8 +1,14 @@
 #include "features/wheel_of_fortune/example_wheel_screen.h"
 
+#include "localization/localization_manager.h"
+#include "localization/localized_text.h"
 #include "platform/scene/game_object.h"
 #include "ui/framework/button_clicks.h"
 #include "ui/widgets/reward_look.h"
+
+using MonetizationFramework::Localization::FormatText;
+using MonetizationFramework::Localization::LocalizationManager;
+using MonetizationFramework::Localization::LocalizedText;
 
 void ExampleWheelScreen::Create() {
   MonetizationBaseScreen::Create();
@@ -17,7 +23,7 @@ void ExampleWheelScreen::Show() {
   ButtonClicks::Listen(_spinButton.Get(), this, &ExampleWheelScreen::OnSpinClicked);
   const bool usable = _wheel && !_wheel->WheelSlices.empty();
   if (_spinButton) _spinButton->gameObject()->SetActive(usable);
-  if (_resultText) _resultText->SetText(usable ? "" : _closedText);
+  LocalizedText::Show(_resultText.Get(), usable ? "" : _closedText);
   SetSpinAvailable(usable && !_wheel->IsSpinning());
 }
 
@@ -37,8 +43,10 @@ void ExampleWheelScreen::OnWheelStopped(int index) {
   const auto& config = _wheel->WheelSlices[index]->Config();
   if (_resultText && config.reward) {
     std::string won = RewardLook::AmountOrText(*config.reward);
-    if (config.reward->RewardType() == "Main") won += " COINS";
-    _resultText->SetText(RewardLook::Format(_resultFormat, won));
+    if (config.reward->RewardType() == "Main") {
+      won = FormatText(LocalizationManager::I().GetString(_coinsFormat), {won});
+    }
+    LocalizedText::Show(_resultText.Get(), _resultFormat, {won});
   }
 }
 

@@ -27,7 +27,8 @@ class ExampleWheelScreen : public MonetizationBaseScreen {
         .Field("_spinButtonGroup", &ExampleWheelScreen::_spinButtonGroup)
         .Field("_resultText", &ExampleWheelScreen::_resultText)
         .Field("_resultFormat", &ExampleWheelScreen::_resultFormat)
-        .Field("_closedText", &ExampleWheelScreen::_closedText);
+        .Field("_closedText", &ExampleWheelScreen::_closedText)
+        .Field("_coinsFormat", &ExampleWheelScreen::_coinsFormat);
   }
 
  private:
@@ -41,4 +42,6 @@ class ExampleWheelScreen : public MonetizationBaseScreen {
   platform::Ref<platform::Text> _resultText;
   std::string _resultFormat = "YOU WON {0}";
   std::string _closedText = "THE WHEEL IS CLOSED";
+  // What a coin prize reads as inside the result line.
+  std::string _coinsFormat = "{0} COINS";
 };

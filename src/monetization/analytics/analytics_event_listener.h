@@ -4,7 +4,7 @@
 
 #include "monetization/analytics/analytics_event.h"
 #include "monetization/analytics/analytics_event_listener_base.h"
-#include "monetization/analytics/string_bound_event.h"
+#include "monetization/analytics/bound_event.h"
 
 namespace MonetizationFramework::Analytics {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -92,5 +93,11 @@ class BoundEvent {
   std::vector<BoundCall> calls;
   std::vector<bool> reported;
 };
+
+// The callback lists scene data names by their single argument: an event name, a 64-bit integer,
+// a double.
+using StringBoundEvent = BoundEvent<std::string>;
+using LongBoundEvent = BoundEvent<int64_t>;
+using DoubleBoundEvent = BoundEvent<double>;
 
 }  // namespace MonetizationFramework::Analytics

@@ -109,17 +109,17 @@ bool JsonLinesAnalyticsSink::Acknowledge(const std::filesystem::path& file,
   return true;
 }
 
-bool JsonLinesAnalyticsSink::Seal() {
-  std::vector<std::filesystem::path> sealed = SealedFiles(file_);
-  uint64_t next = sealed.empty() ? 1 : SealedNumber(file_, sealed.back()) + 1;
-  std::filesystem::path target = file_;
+bool JsonLinesAnalyticsSink::Seal(const std::filesystem::path& file) {
+  std::vector<std::filesystem::path> sealed = SealedFiles(file);
+  uint64_t next = sealed.empty() ? 1 : SealedNumber(file, sealed.back()) + 1;
+  std::filesystem::path target = file;
   target += "." + std::to_string(next);
-  if (rename(file_.c_str(), target.c_str()) != 0) {
-    Log::Error("cannot seal the analytics file '" + file_.native() + "' as '" + target.native() +
+  if (rename(file.c_str(), target.c_str()) != 0) {
+    Log::Error("cannot seal the analytics file '" + file.native() + "' as '" + target.native() +
                "': " + std::strerror(errno));
     return false;
   }
-  return SyncFolder(file_.has_parent_path() ? file_.parent_path() : ".");
+  return SyncFolder(file.has_parent_path() ? file.parent_path() : ".");
 }
 
 std::string JsonLinesAnalyticsSink::FormatLine(const AnalyticsEvent& event) {
@@ -146,7 +146,7 @@ bool JsonLinesAnalyticsSink::Send(std::span<const AnalyticsEvent> events) {
   if (error) return fail("cannot create its folder: " + error.message());
   // A file that cannot be sealed keeps growing rather than losing events.
   uintmax_t size = std::filesystem::file_size(file_, error);
-  if (!error && size > 0 && size + lines.size() > maxFileBytes_) Seal();
+  if (!error && size > 0 && size + lines.size() > maxFileBytes_) Seal(file_);
   int fd = open(file_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return fail(std::strerror(errno));
   struct stat info;

@@ -44,13 +44,14 @@ class JsonLinesAnalyticsSink : public IAnalyticsBackend {
   // `file`'s sealed files or cannot be deleted.
   static bool Acknowledge(const std::filesystem::path& file, const std::filesystem::path& sealed);
 
+  // Renames `file` to its next sealed name, so that what it holds can be sent as one batch;
+  // false (logged) on failure.
+  static bool Seal(const std::filesystem::path& file);
+
   // The line written for one event, without the newline.
   static std::string FormatLine(const AnalyticsEvent& event);
 
  private:
-  // Renames the current file to the next sealed name; false (logged) on failure.
-  bool Seal();
-
   std::filesystem::path file_;
   uintmax_t maxFileBytes_;
 };

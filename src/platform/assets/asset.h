@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class LoadContext;
+
 // A settings asset: designer data loaded from assets/ and shared by everything that refers to
 // it (levels settings, game settings, sound database, ...). Derived types list their fields
 // in a static Reflect function, as components do.
@@ -17,6 +19,10 @@ class Asset : public Object {
   // The path it was loaded from ("Settings/GameSettings"), empty for in-memory assets.
   const std::string& Path() const { return path_; }
   void SetPath(std::string path) { path_ = std::move(path); }
+
+  // Called once its fields are read: reports problems between fields (a name one field uses that
+  // another does not define) to `ctx`.
+  virtual void CheckLoaded(LoadContext& /*ctx*/) const {}
 
  private:
   std::string name_;

@@ -136,6 +136,7 @@ std::unique_ptr<Asset> ReadAsset(const std::string& path, const nlohmann::json& 
       ctx.Error("unknown key");
     }
   }
+  asset->CheckLoaded(ctx);
   return asset;
 }
 

@@ -9,13 +9,9 @@ namespace platform::LayerLookup {
 using Resolver = std::function<int(std::string_view name)>;
 
 // The index of the named layer as data files spell it ("Ground"), or -1. Uses the resolver set
-// by the physics layer table, or the built-in names until one is set.
+// by the physics (the project's layer table); until one is set only "Default" (0) is known.
 int IndexOf(std::string_view name);
-// Replaces the resolver; an empty one restores the built-in names.
+// Replaces the resolver; an empty one leaves only "Default".
 void SetResolver(Resolver resolver);
-// The built-in names: the engine's (Default 0, TransparentFX 1, Ignore Raycast 2, Water 4,
-// UI 5) and the game's (Character 8, Ragdoll 9, Ground 10, Barrier 11, NoCollision 12,
-// Railing 13, SpringBoard 14, Trigger 15).
-int BuiltInIndexOf(std::string_view name);
 
 }  // namespace platform::LayerLookup

@@ -16,6 +16,20 @@ std::vector<std::function<void()>>& ShutdownResets() {
   return resets;
 }
 
+std::vector<std::function<void()>>& GameResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+// A reset may reach code that registers another one: run in batches until none is left.
+void RunResets(std::vector<std::function<void()>>& resets) {
+  while (!resets.empty()) {
+    std::vector<std::function<void()>> batch;
+    batch.swap(resets);
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it) (*it)();
+  }
+}
+
 }  // namespace
 
 double Time::RealtimeSinceStartup() {
@@ -62,13 +76,8 @@ Engine::~Engine() {
   scene_.DestroyAll();
   systemsByType_.clear();
   while (!systems_.empty()) systems_.pop_back();
-  // A reset may reach code that registers another one: run in batches until none is left.
-  auto& resets = ShutdownResets();
-  while (!resets.empty()) {
-    std::vector<std::function<void()>> batch;
-    batch.swap(resets);
-    for (auto it = batch.rbegin(); it != batch.rend(); ++it) (*it)();
-  }
+  RunResets(GameResets());
+  RunResets(ShutdownResets());
   currentEngine = nullptr;
 }
 
@@ -83,6 +92,28 @@ bool Engine::Exists() {
 
 void Engine::AtShutdown(std::function<void()> reset) {
   ShutdownResets().push_back(std::move(reset));
+}
+
+void Engine::AtGameReset(std::function<void()> reset) {
+  GameResets().push_back(std::move(reset));
+}
+
+void Engine::RequestFreshStart(std::function<void()> beforeStart) {
+  if (!freshStart_) {
+    Log::Warning("A fresh start was asked for, but this engine has no way to start the game again");
+    return;
+  }
+  freshStartRequest_ = std::move(beforeStart);
+}
+
+void Engine::RunFreshStart() {
+  std::function<void()> beforeStart = std::move(*freshStartRequest_);
+  freshStartRequest_.reset();
+  scene_.DestroyAll();
+  routines_.StopAll();
+  RunResets(GameResets());
+  if (beforeStart) beforeStart();
+  freshStart_();
 }
 
 void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
@@ -132,6 +163,7 @@ void Engine::RunFrame() {
   ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
   scene_.RunDueDestroys(Time::gameTime_);
   scene_.FlushDestroyed();
+  if (freshStartRequest_) RunFreshStart();
 }
 
 void Engine::SetApplicationPaused(bool paused) {

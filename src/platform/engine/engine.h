@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,7 @@ namespace platform {
 //   8. systems' OnAfterLateUpdate (audio, drawing)
 //   9. end-of-frame routines, systems' OnFrameEnd
 //  10. timed and deferred destruction
+//  11. a fresh start, when one was asked for
 class Engine {
  public:
   explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>());
@@ -75,9 +77,20 @@ class Engine {
   // Called when the engine shuts down, after the scene is torn down (resets of statics such
   // as lazily created singletons, so the next engine starts clean).
   static void AtShutdown(std::function<void()> reset);
+  // Called at shutdown and at a fresh start: resets of the game's state kept outside the scene
+  // (plain singletons such as the currencies), so the game that follows starts clean.
+  static void AtGameReset(std::function<void()> reset);
+
+  // How the game is built again after a fresh start (the app loads its first scene).
+  void SetFreshStart(std::function<void()> start) { freshStart_ = std::move(start); }
+  // At the end of this frame: every object (kept ones too) is destroyed, the routines stop, the
+  // game resets run, then `beforeStart` and the fresh start build the game anew. The clock and
+  // the systems stay. Without a fresh start set, nothing happens but a warning.
+  void RequestFreshStart(std::function<void()> beforeStart = {});
 
  private:
   void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  void RunFreshStart();
   template <class F>
   void ForEachSystem(F&& f) {
     for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
@@ -93,6 +106,8 @@ class Engine {
   double fixedAccumulator_ = 0.0;
   bool paused_ = false;
   bool quitRequested_ = false;
+  std::function<void()> freshStart_;
+  std::optional<std::function<void()>> freshStartRequest_;
 };
 
 }  // namespace platform

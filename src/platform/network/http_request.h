@@ -21,6 +21,9 @@ struct HttpRequest {
   std::string url;
   std::string body;         // Post only
   std::string contentType;  // Post only
+  // A PEM file of certificate authorities trusted for https in place of the system's (a
+  // collector with its own authority); empty: the system's. Verification stays on either way.
+  std::string caFile;
   HttpLimits limits;
 };
 

@@ -51,7 +51,7 @@ Collider::~Collider() {
   if (handle_.IsNone()) return;
   if (PhysicsSystem* system = PhysicsSystem::Find()) {
     if (system->World().IsValid(handle_)) system->World().DestroyCollider(handle_);
-    system->Remove(this);
+    system->Forget(this);
   }
 }
 
@@ -143,7 +143,7 @@ void Collider::Build() {
     world.SetBodyFriction(body_->Handle(), friction_);
     world.SetBodyRestitution(body_->Handle(), bounciness_);
   }
-  // Each step checks the enabled colliders for moves.
+  // Each step checks the enabled colliders on a body for moves; static ones are told.
   if (IsActiveAndEnabled()) {
     system.Add(this);
   } else {
@@ -191,6 +191,11 @@ void Collider::OnDestroy() {
 
 void Collider::OnLayerChanged() {
   if (!handle_.IsNone()) PhysicsSystem::Get().World().SetLayer(handle_, gameObject()->Layer());
+}
+
+void Collider::OnTransformMoved() {
+  if (!watchingPose_) return;
+  if (PhysicsSystem* system = PhysicsSystem::Find()) system->QueueMoved(this);
 }
 
 void Collider::ApplyShape() {

@@ -48,6 +48,8 @@ class Collider : public Component {
 
   // The collider takes its object's new layer.
   void OnLayerChanged() override;
+  // A static collider's object moved: it is pushed to the world at the next sync.
+  void OnTransformMoved() override;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -95,7 +97,9 @@ class Collider : public Component {
   Rigidbody* body_ = nullptr;  // what it was built on
   bool onBodyObject_ = false;  // on the body's own object: its frame never changes
   Frame synced_;               // as last given to the physics collider
-  int systemIndex_ = -1;
+  int systemIndex_ = -1;       // in the system's per-step list (colliders on a body)
+  bool watchingPose_ = false;  // a static collider watching its transform
+  bool moveQueued_ = false;    // in the system's list of moved static colliders
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/physics/physics_settings.h"
 
 #include <memory>
+#include <set>
 
+#include "platform/assets/load_context.h"
 #include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/physics_system.h"
@@ -33,17 +35,41 @@ void ForgetAtShutdown() {
 
 }  // namespace
 
+void PhysicsSettings::CheckLoaded(LoadContext& ctx) const {
+  std::set<std::string, std::less<>> known = {"Default"};
+  {
+    auto scope = ctx.Field("layers");
+    if (layers.size() > size_t(kLayerCount)) {
+      ctx.Error(std::to_string(layers.size()) + " names, a project has " +
+                std::to_string(kLayerCount) + " layers");
+    }
+    for (size_t i = 0; i < layers.size() && i < size_t(kLayerCount); ++i) {
+      const std::string& name = layers[i];
+      if (name.empty()) continue;
+      auto at = ctx.Index(i);
+      if (i == 0 && name != "Default") {
+        ctx.Error("layer 0 is always \"Default\"");
+      } else if (i > 0 && !known.insert(name).second) {
+        ctx.Error("\"" + name + "\" names two layers");
+      }
+    }
+  }
+  auto scope = ctx.Field("ignoredLayerPairs");
+  for (size_t i = 0; i < ignoredLayerPairs.size(); ++i) {
+    auto at = ctx.Index(i);
+    for (const std::string& name : ignoredLayerPairs[i]) {
+      if (!known.contains(name)) ctx.Error("\"" + name + "\" names no layer (see \"layers\")");
+    }
+  }
+}
+
 PhysicsConfig PhysicsSettings::MakeConfig() const {
   PhysicsConfig config;
   config.gravity = gravity;
   config.layers = layers.empty() ? LayerTable() : LayerTable::FromNames(layers);
-  if (ignoredLayerPairs) {
-    std::vector<CollisionMatrix::NamePair> pairs;
-    for (const auto& [a, b] : *ignoredLayerPairs) pairs.emplace_back(a, b);
-    config.matrix = CollisionMatrix::FromIgnoredPairs(config.layers, pairs);
-  } else {
-    config.matrix = CollisionMatrix::Default(config.layers);
-  }
+  std::vector<CollisionMatrix::NamePair> pairs;
+  for (const auto& [a, b] : ignoredLayerPairs) pairs.emplace_back(a, b);
+  config.matrix = CollisionMatrix::FromIgnoredPairs(config.layers, pairs);
   return config;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace platform {
 struct PhysicsConfig {
   Vector3 gravity{0, -9.81f, 0};
   LayerTable layers;
-  CollisionMatrix matrix = CollisionMatrix::Default(LayerTable());
+  CollisionMatrix matrix;
 };
 
 // The project's physics settings asset, read from "Settings/PhysicsSettings" when that file
@@ -25,16 +24,15 @@ struct PhysicsConfig {
 //     "gravity": [0, -9.81, 0],
 //     "layers": ["Default", "Trigger", "UI", "", "", "", "", "", "Character", ...],
 //     "ignoredLayerPairs": [["NoCollision", "Default"], ["Ragdoll", "Character"]]}}
-// `layers` names the layers by index (an empty list keeps the default table); the collision
-// matrix is everything colliding except the listed pairs (without the field: the default, where
-// "NoCollision" and "UI" collide with nothing).
+// `layers` names the layers by index (an empty list keeps the default table, which names only
+// "Default"); the collision matrix is everything colliding except the listed pairs.
 class PhysicsSettings : public Asset {
  public:
   static constexpr const char* kPath = "Settings/PhysicsSettings";
 
   Vector3 gravity{0, -9.81f, 0};
   std::vector<std::string> layers;
-  std::optional<std::vector<std::array<std::string, 2>>> ignoredLayerPairs;
+  std::vector<std::array<std::string, 2>> ignoredLayerPairs;
 
   template <class F>
   static void Reflect(F& f) {
@@ -42,6 +40,10 @@ class PhysicsSettings : public Asset {
     f.Field("layers", &PhysicsSettings::layers);
     f.Field("ignoredLayerPairs", &PhysicsSettings::ignoredLayerPairs);
   }
+
+  // Reports a layer list longer than 32, a renamed layer 0, a name given twice and a pair naming
+  // no layer.
+  void CheckLoaded(LoadContext& ctx) const override;
 
   // The configuration these settings describe (bad layer names and pairs are reported).
   PhysicsConfig MakeConfig() const;

@@ -88,10 +88,35 @@ void PhysicsSystem::Remove(Rigidbody* body) {
   Untrack(bodies_, body);
 }
 void PhysicsSystem::Add(Collider* collider) {
-  Track(colliders_, collider);
+  if (collider->body_) {
+    StopWatching(collider);
+    Track(colliders_, collider);
+  } else {
+    Untrack(colliders_, collider);
+    if (!collider->watchingPose_) {
+      collider->transform()->AddPoseWatcher();
+      collider->watchingPose_ = true;
+    }
+  }
 }
 void PhysicsSystem::Remove(Collider* collider) {
   Untrack(colliders_, collider);
+  StopWatching(collider);
+}
+void PhysicsSystem::Forget(Collider* collider) {
+  Untrack(colliders_, collider);
+  collider->watchingPose_ = false;
+  if (collider->moveQueued_) std::erase(movedStatics_, collider);
+  collider->moveQueued_ = false;
+}
+void PhysicsSystem::StopWatching(Collider* collider) {
+  if (collider->watchingPose_) collider->transform()->RemovePoseWatcher();
+  Forget(collider);
+}
+void PhysicsSystem::QueueMoved(Collider* collider) {
+  if (collider->moveQueued_) return;
+  collider->moveQueued_ = true;
+  movedStatics_.push_back(collider);
 }
 void PhysicsSystem::Add(Joint* joint) {
   Track(joints_, joint);
@@ -111,6 +136,11 @@ void PhysicsSystem::SyncTransforms() {
   PhysicsWorld& world = World();
   for (Rigidbody* body : bodies_) body->PushTransform(world);
   for (Collider* collider : colliders_) collider->PushTransform(world);
+  for (Collider* collider : movedStatics_) {
+    collider->moveQueued_ = false;
+    collider->PushTransform(world);
+  }
+  movedStatics_.clear();
 }
 
 void PhysicsSystem::WriteBack() {

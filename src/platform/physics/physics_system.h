@@ -63,8 +63,13 @@ class PhysicsSystem final : public EngineSystem {
   // Components with a physics side, in the lists that each step walks (colliders while enabled).
   void Add(Rigidbody* body);
   void Remove(Rigidbody* body);
+  // An enabled collider on a body is checked every step; a static one watches its transform.
   void Add(Collider* collider);
   void Remove(Collider* collider);
+  // Drops a collider being deleted from the lists, without touching its transform.
+  void Forget(Collider* collider);
+  void QueueMoved(Collider* collider);
+  void StopWatching(Collider* collider);
   void Add(Joint* joint);
   void Remove(Joint* joint);
   // A body appeared or went: joints may need making again.
@@ -81,6 +86,7 @@ class PhysicsSystem final : public EngineSystem {
   std::unique_ptr<PhysicsWorld> world_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> movedStatics_;  // static colliders whose transform moved
   std::vector<Joint*> joints_;
   bool jointsDirty_ = false;
   // Events of the current step, collected while the world steps and delivered after the

@@ -16,6 +16,7 @@
 #include "platform/physics_world/pair_filter.h"
 #include "platform/physics_world/physics_world.h"
 #include "platform/physics_world/slot_pool.h"
+#include "platform/physics_world/static_broadphase.h"
 
 namespace platform {
 
@@ -71,7 +72,8 @@ struct ColliderSlot {
   float friction = 0.6f;
   float restitution = 0.0f;
   std::unique_ptr<btCollisionShape> bulletShape;
-  // An object of its own in the world: static colliders and a body's triggers, while enabled.
+  // An object of its own in the world: static colliders (in the broadphase only) and a body's
+  // triggers, while enabled.
   // A body's enabled solid colliders are its shape (or its compound's children) instead.
   std::unique_ptr<btCollisionObject> object;
   uint64_t userId = 0;
@@ -109,7 +111,7 @@ struct PhysicsWorld::Impl {
   CollisionMatrix matrix;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
+  StaticBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   btEmptyShape emptyShape;
@@ -155,6 +157,9 @@ struct PhysicsWorld::Impl {
   // enabled); removes it again.
   void AttachObject(uint32_t colliderSlot);
   void DetachObject(uint32_t colliderSlot);
+  // Takes a static collider's object out of the broadphase (static colliders are not in the
+  // world's object list).
+  void RemoveStaticProxy(btCollisionObject& object);
   // The static boxes abutting a static box collider (found again after the layout changed).
   const std::vector<AbuttingBox>& AbuttingBoxes(uint32_t colliderSlot);
   // Re-applies the filter group and mask of every object (after a matrix change).

@@ -16,15 +16,6 @@ CollisionMatrix::CollisionMatrix() {
   rows_.fill(kAllLayers);
 }
 
-CollisionMatrix CollisionMatrix::Default(const LayerTable& layers) {
-  CollisionMatrix matrix;
-  for (const char* name : {"NoCollision", "UI"}) {
-    int layer = layers.IndexOf(name);
-    if (layer >= 0) matrix.SetRow(layer, false);
-  }
-  return matrix;
-}
-
 CollisionMatrix CollisionMatrix::FromIgnoredPairs(const LayerTable& layers,
                                                   const std::vector<NamePair>& ignored) {
   CollisionMatrix matrix;

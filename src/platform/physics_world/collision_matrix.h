@@ -20,9 +20,6 @@ class CollisionMatrix {
   // Every layer collides with every layer.
   CollisionMatrix();
 
-  // The project's default: everything collides except "NoCollision" and "UI", which collide with
-  // nothing (themselves included).
-  static CollisionMatrix Default(const LayerTable& layers);
   // Everything collides except the listed pairs. A name that no layer has is reported (naming the
   // pair) and that pair is skipped.
   static CollisionMatrix FromIgnoredPairs(const LayerTable& layers,

@@ -15,21 +15,10 @@ const std::string& EmptyName() {
 
 LayerTable::LayerTable() {
   names_[0] = "Default";
-  names_[1] = "Trigger";
-  names_[2] = "UI";
-  names_[8] = "Character";
-  names_[9] = "Ragdoll";
-  names_[10] = "Ground";
-  names_[11] = "Barrier";
-  names_[12] = "NoCollision";
-  names_[13] = "Railing";
-  names_[14] = "SpringBoard";
 }
 
 LayerTable LayerTable::FromNames(const std::vector<std::string>& names) {
   LayerTable table;
-  table.names_.fill(std::string());
-  table.names_[0] = "Default";
   if (names.size() > size_t(kLayerCount)) {
     Log::Warning("layer table: " + std::to_string(names.size()) + " names given, only the first " +
                  std::to_string(kLayerCount) + " are used");

@@ -21,11 +21,10 @@ inline constexpr LayerMask LayerBit(int layer) {
 }
 
 // Names of the 32 physics layers. Index 0 is always "Default"; unnamed layers have an empty name.
-// The default table holds the engine layers (0..7) and the game's layers (8..14):
-//   0 Default, 1 Trigger, 2 UI, 8 Character, 9 Ragdoll, 10 Ground, 11 Barrier, 12 NoCollision,
-//   13 Railing, 14 SpringBoard.
+// The default table names only "Default"; a project names its layers in its physics settings.
 class LayerTable {
  public:
+  // Only layer 0, "Default", named.
   LayerTable();
 
   // A table from names by index (an empty entry leaves that layer unnamed). Entries past 32,

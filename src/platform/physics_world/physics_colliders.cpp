@@ -51,15 +51,38 @@ void PhysicsWorld::Impl::AttachObject(uint32_t slot) {
   object.setInterpolationWorldTransform(place);
   // Static colliders rest like Bullet's static bodies, so sleeping bodies on them are skipped.
   object.forceActivationState(collider.body >= 0 ? ACTIVE_TAG : ISLAND_SLEEPING);
-  world.addCollisionObject(&object, int(LayerBit(collider.layer)), int(matrix.Row(collider.layer)));
+  const int group = int(LayerBit(collider.layer));
+  const int mask = int(matrix.Row(collider.layer));
+  if (collider.body >= 0) {
+    world.addCollisionObject(&object, group, mask);
+    return;
+  }
+  // A static collider is in the broadphase only (with the bounds the world would give it): the
+  // world's per-step loops over its objects would only skip it.
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(place, min, max);
+  broadphase.PlaceNextAtRest();
+  object.setBroadphaseHandle(broadphase.createProxy(
+      min, max, object.getCollisionShape()->getShapeType(), &object, group, mask, &dispatcher));
+}
+
+void PhysicsWorld::Impl::RemoveStaticProxy(btCollisionObject& object) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+  broadphase.destroyProxy(proxy, &dispatcher);
+  object.setBroadphaseHandle(nullptr);
 }
 
 void PhysicsWorld::Impl::DetachObject(uint32_t slot) {
   ColliderSlot& collider = colliders[slot];
   if (collider.object && collider.object->getBroadphaseHandle()) {
     WakeTouching(slot);
-    world.removeCollisionObject(collider.object.get());
-    if (collider.body < 0) ++staticLayoutVersion;
+    if (collider.body < 0) {
+      RemoveStaticProxy(*collider.object);
+      ++staticLayoutVersion;
+    } else {
+      world.removeCollisionObject(collider.object.get());
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/physics_world/physics_world.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,8 +40,12 @@ PhysicsWorld::Impl::~Impl() {
     if (joints[i].alive) world.removeConstraint(joints[i].constraint.get());
   }
   for (uint32_t i = 0; i < colliders.Capacity(); ++i) {
-    if (colliders[i].alive && colliders[i].object && colliders[i].object->getBroadphaseHandle()) {
-      world.removeCollisionObject(colliders[i].object.get());
+    ColliderSlot& collider = colliders[i];
+    if (!collider.alive || !collider.object || !collider.object->getBroadphaseHandle()) continue;
+    if (collider.body < 0) {
+      RemoveStaticProxy(*collider.object);
+    } else {
+      world.removeCollisionObject(collider.object.get());
     }
   }
   for (uint32_t i = 0; i < bodies.Capacity(); ++i) {
@@ -210,6 +215,14 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
   CollisionMatrix matrix = impl_->matrix;
   matrix.SetCollides(layerA, layerB, collide);
   SetCollisionMatrix(matrix);
+}
+
+int PhysicsWorld::SolverIterations() const {
+  return impl_->world.getSolverInfo().m_numIterations;
+}
+
+void PhysicsWorld::SetSolverIterations(int iterations) {
+  impl_->world.getSolverInfo().m_numIterations = std::max(iterations, 1);
 }
 
 void PhysicsWorld::SetListener(PhysicsListener listener) {

@@ -48,6 +48,9 @@ class PhysicsWorld {
   const CollisionMatrix& Matrix() const;
   void SetCollisionMatrix(const CollisionMatrix& matrix);
   void SetLayersCollide(int layerA, int layerB, bool collide);
+  // Constraint solver passes a step (default 5; at least 1).
+  int SolverIterations() const;
+  void SetSolverIterations(int iterations);
   void SetListener(PhysicsListener listener);
   // One simulation step of dt seconds (dt must be positive and finite), then event delivery.
   // Refused (with an error) when called from inside an event callback.

@@ -43,6 +43,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   }
 }
 
+void RoutineScheduler::StopAll() {
+  std::vector<uint64_t> ids;
+  for (const auto& [id, state] : states_) ids.push_back(id);
+  for (uint64_t id : ids) Finish(id);
+}
+
 void RoutineScheduler::Finish(uint64_t id) {
   auto it = states_.find(id);
   if (it == states_.end()) return;

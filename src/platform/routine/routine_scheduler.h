@@ -24,6 +24,8 @@ class RoutineScheduler {
   // every resumption; once it returns false the routine is stopped.
   RoutineHandle Start(Routine routine, std::function<bool()> ownerAlive = {});
   void Stop(RoutineHandle handle);
+  // Stops every routine; call it between frames, when none is running.
+  void StopAll();
   bool IsRunning(RoutineHandle handle) const;
   size_t Count() const { return states_.size(); }
 

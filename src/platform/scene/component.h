@@ -49,6 +49,9 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The object's layer was set to another value (a collider moves to the new physics layer).
   virtual void OnLayerChanged() {}
+  // The object's world pose or scale may have changed; sent only while its transform has pose
+  // watchers (Transform::AddPoseWatcher).
+  virtual void OnTransformMoved() {}
 
   // Physics notifications (sent to every component of the collider's object).
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}

@@ -36,15 +36,47 @@ void Transform::AttachTo(Transform* parent) {
   DropWorldPose();
   changed_ = treeChanged_ = true;
   parent->MarkTreeChanged();
+  if (watchedInTree_) {
+    CountWatchedAbove(watchedInTree_);
+    NotifyPoseWatchers();
+  }
 }
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
   parent_->MarkTreeChanged();
+  CountWatchedAbove(-watchedInTree_);
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   parent_ = nullptr;
   LocalPoseChanged();
+}
+
+void Transform::AddPoseWatcher() {
+  ++poseWatchers_;
+  ++watchedInTree_;
+  CountWatchedAbove(1);
+}
+
+void Transform::RemovePoseWatcher() {
+  if (poseWatchers_ == 0) return;
+  --poseWatchers_;
+  --watchedInTree_;
+  CountWatchedAbove(-1);
+}
+
+void Transform::CountWatchedAbove(int delta) {
+  if (delta == 0) return;
+  for (Transform* t = parent_; t; t = t->parent_) t->watchedInTree_ += delta;
+}
+
+void Transform::NotifyPoseWatchers() {
+  if (poseWatchers_) {
+    for (const auto& component : gameObject()->Components()) component->OnTransformMoved();
+  }
+  for (Transform* child : children_) {
+    if (child->watchedInTree_) child->NotifyPoseWatchers();
+  }
 }
 
 void Transform::DropWorldPose() {

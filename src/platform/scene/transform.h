@@ -104,6 +104,13 @@ class Transform final : public Component {
   // Clears the marks of this transform and of every one below it.
   void ClearTreeChanged();
 
+  // Pose watching, for a component that keeps a copy of its object's world pose (a static
+  // collider) and would otherwise compare it every step: while a transform has watchers, the
+  // components of its object hear OnTransformMoved whenever its world pose or scale may have
+  // changed (its own local pose or parent changed, or an ancestor's).
+  void AddPoseWatcher();
+  void RemovePoseWatcher();
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -124,7 +131,11 @@ class Transform final : public Component {
   void LocalPoseChanged() {
     if (rotationAndScaleCached_) DropWorldPose();
     MarkChanged();
+    if (watchedInTree_) NotifyPoseWatchers();
   }
+  void NotifyPoseWatchers();
+  // Adds `delta` to the watched counts of the ancestors.
+  void CountWatchedAbove(int delta);
   void DropWorldPose();
   void MarkChanged() {
     changed_ = true;
@@ -146,6 +157,8 @@ class Transform final : public Component {
   mutable bool positionCached_ = false;
   bool changed_ = true;
   bool treeChanged_ = true;
+  int poseWatchers_ = 0;   // on this transform
+  int watchedInTree_ = 0;  // the pose watchers on this transform and below it
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/privacy/privacy_policy_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "ui/framework/button_clicks.h"
@@ -31,6 +32,8 @@ void MonetizationUiScreen::Create() {
     }
   }
   ScreenBase::Create();
+  // The privacy service is there from the start; only its example screen runs the check.
+  PrivacyPolicyManager::Instance().DummyCall();
 }
 
 void MonetizationUiScreen::Show() {

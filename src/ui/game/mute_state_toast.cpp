@@ -1,5 +1,6 @@
 #include "ui/game/mute_state_toast.h"
 
+#include "localization/localized_text.h"
 #include "platform/audio/audio_engine_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
@@ -18,7 +19,8 @@ void MuteStateToast::Update() {
   const double now = platform::Time::UnscaledTime();
   if (const bool muted = Muted(); muted != _muted) {
     _muted = muted;
-    if (_text) _text->SetText(muted ? _mutedText : _unmutedText);
+    MonetizationFramework::Localization::LocalizedText::Show(_text.Get(),
+                                                             muted ? _mutedText : _unmutedText);
     if (_panel) _panel->SetActive(true);
     _hideAt = now + _showDuration;
   } else if (_panel && _panel->ActiveSelf() && now >= _hideAt) {

@@ -1,6 +1,7 @@
 #include "ui/game/sound_switches_ui_element.h"
 
 #include "audio/sound_manager.h"
+#include "localization/localized_text.h"
 #include "ui/framework/button_clicks.h"
 
 using MonetizationFramework::SoundManager::SoundManager;
@@ -18,8 +19,10 @@ void SoundSwitchesUiElement::Hide() {
 
 void SoundSwitchesUiElement::Refresh() {
   SoundManager& sound = SoundManager::Instance();
-  if (_soundText) _soundText->SetText(Label(_soundTextFormat, sound.IsSfxEnabled()));
-  if (_musicText) _musicText->SetText(Label(_musicTextFormat, sound.IsAudioEnabled()));
+  // The composed label ("SOUND OFF") is the localization key.
+  using MonetizationFramework::Localization::LocalizedText;
+  LocalizedText::Show(_soundText.Get(), Label(_soundTextFormat, sound.IsSfxEnabled()));
+  LocalizedText::Show(_musicText.Get(), Label(_musicTextFormat, sound.IsAudioEnabled()));
 }
 
 void SoundSwitchesUiElement::OnSoundClicked() {
