@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/save_folder.h"
 #include "storage/temp_folder.h"
+#include "support/numbered.h"
 
 using namespace platform;
 
@@ -144,7 +145,7 @@ TEST_F(JsonLinesSinkTest, FullFilesAreSealedInOrderAndKeptUntilAcknowledged) {
   for (int batch = 0; batch < 40; ++batch) {
     std::vector<AnalyticsEvent> events;
     for (int i = 0; i <= batch % 3; ++i) {
-      events.push_back({"e" + std::to_string(sent.size()), {{"n", int64_t(batch)}}, 0});
+      events.push_back({Numbered("e", sent.size()), {{"n", int64_t(batch)}}, 0});
       sent.push_back(JsonLinesAnalyticsSink::FormatLine(events.back()));
     }
     ASSERT_TRUE(sink.Send(events));
@@ -152,7 +153,7 @@ TEST_F(JsonLinesSinkTest, FullFilesAreSealedInOrderAndKeptUntilAcknowledged) {
   // A batch bigger than the cap gets a file of its own.
   std::vector<AnalyticsEvent> big;
   for (int i = 0; i < 40; ++i) {
-    big.push_back({"big" + std::to_string(i), {}, 0});
+    big.push_back({Numbered("big", i), {}, 0});
     sent.push_back(JsonLinesAnalyticsSink::FormatLine(big.back()));
   }
   ASSERT_TRUE(sink.Send(big));
@@ -161,7 +162,7 @@ TEST_F(JsonLinesSinkTest, FullFilesAreSealedInOrderAndKeptUntilAcknowledged) {
   ASSERT_GE(sealed.size(), 3u);
   std::vector<std::string> stored;
   for (size_t i = 0; i < sealed.size(); ++i) {
-    EXPECT_EQ(sealed[i].filename().string(), "events.jsonl." + std::to_string(i + 1));
+    EXPECT_EQ(sealed[i].filename().string(), Numbered("events.jsonl.", i + 1));
     EXPECT_LE(std::filesystem::file_size(sealed[i]), kCap);
     for (const std::string& line : Lines(sealed[i])) stored.push_back(line);
   }
@@ -174,7 +175,7 @@ TEST_F(JsonLinesSinkTest, FullFilesAreSealedInOrderAndKeptUntilAcknowledged) {
   EXPECT_FALSE(std::filesystem::exists(sealed[0]));
   ASSERT_TRUE(sink.Send(std::vector<AnalyticsEvent>{{"after", {}, 0}}));
   EXPECT_EQ(JsonLinesAnalyticsSink::SealedFiles(file).back().filename().string(),
-            "events.jsonl." + std::to_string(sealed.size() + 1));
+            Numbered("events.jsonl.", sealed.size() + 1));
   {
     Log::SetStderrEnabled(false);
     LogCapture log;

@@ -11,14 +11,10 @@
 #include "platform/storage/save_folder.h"
 #include "platform/storage/save_library.h"
 #include "platform/storage/storage_system.h"
+#include "support/numbered.h"
 #include "support/test_save_folder.h"
 
 namespace {
-
-std::string Numbered(const char* prefix, int i) {
-  std::string name = prefix;
-  return name += std::to_string(i);
-}
 
 class LevelChoiceTest : public ::testing::Test {
  protected:

@@ -17,6 +17,7 @@
 #include "platform/storage/storage_system.h"
 #include "support/file_bytes.h"
 #include "support/loopback_http_server.h"
+#include "support/numbered.h"
 #include "support/test_save_folder.h"
 
 using namespace platform;
@@ -52,7 +53,7 @@ class UploaderRun {
   void Write(int first, int count) {
     std::vector<AnalyticsEvent> events;
     for (int i = first; i < first + count; ++i) {
-      events.push_back({"e" + std::to_string(i), {{"n", int64_t(i)}, {"tag", "t"}}, double(i)});
+      events.push_back({Numbered("e", i), {{"n", int64_t(i)}, {"tag", "t"}}, double(i)});
     }
     JsonLinesAnalyticsSink(file).Send(events);
   }
@@ -118,7 +119,7 @@ std::vector<std::string> ReceivedEvents(const LoopbackHttpServer& server,
 
 std::vector<std::string> Names(int first, int count) {
   std::vector<std::string> names;
-  for (int i = first; i < first + count; ++i) names.push_back("e" + std::to_string(i));
+  for (int i = first; i < first + count; ++i) names.push_back(Numbered("e", i));
   return names;
 }
 
@@ -190,7 +191,7 @@ TEST(AnalyticsUploader, ACollectorDownForAnHourGetsEveryEventOnceItIsBack) {
     port = probe.Port();
   }
   AnalyticsUploadSettings settings;
-  settings.collectorUrl = "http://127.0.0.1:" + std::to_string(port) + "/collect";
+  settings.collectorUrl = Numbered("http://127.0.0.1:", port) + "/collect";
   UploaderRun run(folder.path / "save", settings);
   run.Queue(1, 50);
   run.Queue(51, 50);
