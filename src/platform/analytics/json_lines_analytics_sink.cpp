@@ -113,7 +113,8 @@ bool JsonLinesAnalyticsSink::Seal(const std::filesystem::path& file) {
   std::vector<std::filesystem::path> sealed = SealedFiles(file);
   uint64_t next = sealed.empty() ? 1 : SealedNumber(file, sealed.back()) + 1;
   std::filesystem::path target = file;
-  target += "." + std::to_string(next);
+  target += ".";
+  target += std::to_string(next);
   if (rename(file.c_str(), target.c_str()) != 0) {
     Log::Error("cannot seal the analytics file '" + file.native() + "' as '" + target.native() +
                "': " + std::strerror(errno));
