@@ -21,11 +21,12 @@ using namespace MonetizationFramework::Analytics;
 
 // Lets callback lists of scene data with arguments Args name `method` of AnalyticsManager.
 template <class... Args, class... Params>
-void BindManager(const char* name, void (AnalyticsManager::*method)(Params...)) {
-  BoundMethods<Args...>::Register("AnalyticsManager", name,
-                                  [method](platform::Component& target, const Args&... args) {
-                                    (static_cast<AnalyticsManager&>(target).*method)(args...);
-                                  });
+void BindManager(platform::TypeRegistry& registry, const char* name,
+                 void (AnalyticsManager::*method)(Params...)) {
+  registry.RegisterBoundMethod<Args...>("AnalyticsManager", name,
+                                        [method](platform::Component& target, const Args&... args) {
+                                          (static_cast<AnalyticsManager&>(target).*method)(args...);
+                                        });
 }
 
 }  // namespace
@@ -60,16 +61,16 @@ void RegisterMonetizationTypes(platform::TypeRegistry& registry) {
   registry.RegisterComponent<LocationManager>("LocationManager");
   registry.RegisterAsset<LocationRemoteSettings>("LocationRemoteSettings");
 
-  BindManager<std::string>("SendSimpleEvent", &AnalyticsManager::SendSimpleEvent);
-  BindManager<std::string, std::string>("SendEventWithStringValue",
+  BindManager<std::string>(registry, "SendSimpleEvent", &AnalyticsManager::SendSimpleEvent);
+  BindManager<std::string, std::string>(registry, "SendEventWithStringValue",
                                         &AnalyticsManager::SendEventWithStringValue);
-  BindManager<std::string, std::string>("AdvanceTo", &AnalyticsManager::AdvanceTo);
-  BindManager<std::string, int64_t>("SendEventWithLongValue",
+  BindManager<std::string, std::string>(registry, "AdvanceTo", &AnalyticsManager::AdvanceTo);
+  BindManager<std::string, int64_t>(registry, "SendEventWithLongValue",
                                     &AnalyticsManager::SendEventWithLongValue);
-  BindManager<std::string, double>("SendEventWithDoubleValue",
+  BindManager<std::string, double>(registry, "SendEventWithDoubleValue",
                                    &AnalyticsManager::SendEventWithDoubleValue);
   BindManager<std::string, std::vector<AnalyticsParameter>>(
-      "SendEventWithParameters", &AnalyticsManager::SendEventWithParameters);
-  BindManager<std::string, std::vector<AnalyticsParameter>>("AddAttributes",
+      registry, "SendEventWithParameters", &AnalyticsManager::SendEventWithParameters);
+  BindManager<std::string, std::vector<AnalyticsParameter>>(registry, "AddAttributes",
                                                             &AnalyticsManager::AddAttributes);
 }

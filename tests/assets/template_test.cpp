@@ -2,7 +2,6 @@
 
 #include "asset_test_support.h"
 #include "platform/assets/asset_loader.h"
-#include "platform/assets/layer_lookup.h"
 
 using namespace platform;
 
@@ -51,14 +50,15 @@ TEST_F(TemplateTest, ARootWithoutNameIsNamedAfterItsFile) {
 }
 
 TEST_F(TemplateTest, LayerNamesComeFromTheResolverAndOnlyDefaultWithoutOne) {
-  LayerLookup::SetResolver([](std::string_view name) { return name == "Lava" ? 20 : -1; });
+  TypeRegistry::Global().SetLayerResolver(
+      [](std::string_view name) { return name == "Lava" ? 20 : -1; });
   Write("Prefabs/A", R"({"layer": "Lava", "children": [{"layer": "Ground"}]})");
   const GameObject* root = Resources::LoadTemplate("Prefabs/A");
-  LayerLookup::SetResolver({});
+  TypeRegistry::Global().SetLayerResolver({});
   EXPECT_EQ(root->Layer(), 20);
   EXPECT_TRUE(log.ContainsError("Prefabs/A.json: A/GameObject: layer: unknown layer \"Ground\""));
-  EXPECT_EQ(LayerLookup::IndexOf("Ground"), -1) << "the engine knows no game layer";
-  EXPECT_EQ(LayerLookup::IndexOf("Default"), 0);
+  EXPECT_EQ(TypeRegistry::Global().LayerIndexOf("Ground"), -1) << "the engine knows no game layer";
+  EXPECT_EQ(TypeRegistry::Global().LayerIndexOf("Default"), 0);
 }
 
 // A component refers to a child object, to a component on another object of the same template

@@ -2,39 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "platform/assets/type_registry.h"
 #include "platform/events/event.h"
 #include "platform/log/log.h"
 #include "platform/scene/component.h"
 
 namespace MonetizationFramework::Analytics {
-
-// The operations a callback list may name in scene data, per argument list: a component type
-// name and an operation name lead to the function that runs it. Filled by the register
-// functions.
-template <class... Args>
-class BoundMethods {
- public:
-  using Method = std::function<void(platform::Component&, const Args&...)>;
-
-  static void Register(std::string typeName, std::string methodName, Method method) {
-    Table()[{std::move(typeName), std::move(methodName)}] = std::move(method);
-  }
-  static const Method* Find(const std::string& typeName, const std::string& methodName) {
-    auto it = Table().find({typeName, methodName});
-    return it == Table().end() ? nullptr : &it->second;
-  }
-
- private:
-  static std::map<std::pair<std::string, std::string>, Method>& Table() {
-    static std::map<std::pair<std::string, std::string>, Method> table;
-    return table;
-  }
-};
 
 // One entry of a callback list in scene data: {"target": {"ref": <component id>}, "method":
 // "<operation>"}.
@@ -50,8 +26,9 @@ struct BoundCall {
 
 // A callback list bound in scene data ("calls": a list of BoundCall), plus subscriptions made
 // by code (Listeners). Invoke runs the data calls in list order, then the code subscriptions.
-// A call whose target is gone is skipped; one naming an operation that the target's type does
-// not offer is logged as an error once and skipped.
+// Operations are looked up in the type registry (RegisterBoundMethod). A call whose target is
+// gone is skipped; one naming an operation that the target's type does not offer is logged as an
+// error once and skipped.
 template <class... Args>
 class BoundEvent {
  public:
@@ -61,7 +38,8 @@ class BoundEvent {
     for (size_t i = 0; i < calls.size(); ++i) {
       platform::Component* target = calls[i].target.Get();
       if (!target) continue;
-      const auto* method = BoundMethods<Args...>::Find(target->Type().name, calls[i].method);
+      const auto* method = platform::TypeRegistry::Global().FindBoundMethod<Args...>(
+          target->Type().name, calls[i].method);
       if (!method) {
         ReportUnknown(i, target->Type().name);
         continue;
@@ -70,7 +48,6 @@ class BoundEvent {
     }
     Listeners.Invoke(args...);
   }
-
 
   template <class F>
   static void Reflect(F& f) {

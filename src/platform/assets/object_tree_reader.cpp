@@ -3,7 +3,6 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/asset_path.h"
 #include "platform/assets/field_builder.h"
-#include "platform/assets/layer_lookup.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/type_registry.h"
 
@@ -26,7 +25,7 @@ bool ReadId(const nlohmann::json& value, Object* target, LoadContext& ctx) {
 
 bool ReadLayer(const nlohmann::json& value, int& layer, LoadContext& ctx) {
   if (value.is_string()) {
-    int index = LayerLookup::IndexOf(value.get_ref<const std::string&>());
+    int index = TypeRegistry::Global().LayerIndexOf(value.get_ref<const std::string&>());
     if (index < 0) return ctx.Error("unknown layer " + value.dump());
     layer = index;
     return true;

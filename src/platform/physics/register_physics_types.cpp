@@ -1,6 +1,5 @@
 #include "platform/physics/register_physics_types.h"
 
-#include "platform/assets/layer_lookup.h"
 #include "platform/assets/type_registry.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -22,7 +21,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.RegisterComponent<ConeTwistJoint>("ConeTwistJoint");
   registry.RegisterComponent<Puppet>("Puppet");
   registry.RegisterAsset<PhysicsSettings>("PhysicsSettings");
-  LayerLookup::SetResolver([](std::string_view name) { return LayerMask::NameToLayer(name); });
+  registry.SetLayerResolver([](std::string_view name) { return LayerMask::NameToLayer(name); });
 }
 
 }  // namespace platform
