@@ -8,10 +8,15 @@
 #include "platform/analytics/memory_analytics_backend.h"
 #include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics_world/layer_mask.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/storage/save_folder.h"
 #include "platform/storage/storage_system.h"
+#include "platform/tween/tween_system.h"
 
 using namespace platform;
 
@@ -122,4 +127,44 @@ TEST(Engine, TwoEnginesKeepTheirOwnState) {
   StartOptions::ForNextEngine().levelOverride.reset();
   std::filesystem::remove_all(dirA);
   std::filesystem::remove_all(dirB);
+}
+
+// The enabled cameras, lights, meshes and particle systems are lists of each engine's scene, and
+// tweens live in each engine's tween system: what one engine enables, starts or destroys never
+// shows in the other, whichever engine is current when it happens.
+TEST(Engine, TwoEnginesKeepTheirOwnSceneListsAndTweens) {
+  auto a = std::make_unique<Engine>();
+  GameObject* rig = CreateObject("Rig");
+  Camera* cameraA = rig->AddComponent<Camera>();
+  Light* lightA = rig->AddComponent<Light>();
+  rig->AddComponent<MeshRenderer>();
+  rig->AddComponent<ParticleSystem>();
+  float value = 0.0f;
+  Tween tweenA = a->GetSystem<TweenSystem>().To(&value, 1.0f, 10.0f);
+
+  auto b = std::make_unique<Engine>();
+  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_EQ(Light::Main(), nullptr);
+  EXPECT_TRUE(Camera::AllCameras().empty());
+  EXPECT_TRUE(MeshRenderer::AllRenderers().empty());
+  EXPECT_TRUE(ParticleSystem::AllSystems().empty());
+  EXPECT_FALSE(tweenA.IsActive()) << "B has no tweens";
+  Camera* cameraB = CreateObject("Camera B")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), cameraB);
+  {
+    Engine::CurrentScope scope(*a);
+    EXPECT_EQ(Camera::Main(), cameraA);
+    EXPECT_EQ(Light::Main(), lightA);
+    EXPECT_EQ(MeshRenderer::AllRenderers().size(), 1u);
+    EXPECT_EQ(ParticleSystem::AllSystems().size(), 1u);
+    EXPECT_TRUE(tweenA.IsActive());
+  }
+
+  // Destroyed while B is current, A's components leave A's lists and B's stay whole.
+  a->GetScene().DestroyImmediate(rig);
+  EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{cameraB});
+  b.reset();
+  EXPECT_TRUE(Camera::AllCameras().empty());
+  EXPECT_TRUE(ParticleSystem::AllSystems().empty());
+  EXPECT_TRUE(tweenA.IsActive());
 }

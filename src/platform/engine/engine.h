@@ -158,5 +158,11 @@ inline void Destroy(Component* component, float delay = 0.0f) {
 inline GameObject* FindObject(std::string_view name) {
   return Engine::Current().GetScene().Find(name);
 }
+// The enabled components of type T in the live scene (none without an engine).
+template <class T>
+const std::vector<T*>& EnabledInScene() {
+  static const std::vector<T*> none;
+  return Engine::Exists() ? Engine::Current().GetScene().Enabled<T>().Items() : none;
+}
 
 }  // namespace platform

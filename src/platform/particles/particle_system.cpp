@@ -36,7 +36,11 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       overLifetime_(other.overLifetime_) {}
 
 ParticleSystem::~ParticleSystem() {
-  EnabledList<ParticleSystem>::Remove(slot_);
+  slot_.Leave();
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() {
+  return EnabledInScene<ParticleSystem>();
 }
 
 template <class F>
@@ -209,12 +213,12 @@ float ParticleSystem::LocalSizeScale() const {
 
 void ParticleSystem::OnEnable() {
   Engine::Current().GetSystem<ParticleSimulation>();
-  EnabledList<ParticleSystem>::Add(this, slot_);
+  gameObject()->GetScene().Enabled<ParticleSystem>().Add(this, slot_);
   if (main_.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-  EnabledList<ParticleSystem>::Remove(slot_);
+  slot_.Leave();
   StopSelf(true);
 }
 

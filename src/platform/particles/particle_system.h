@@ -49,9 +49,8 @@ class ParticleSystem final : public Component {
   ParticleSystem(const ParticleSystem& other);
   ~ParticleSystem() override;
 
-  static const std::vector<ParticleSystem*>& AllSystems() {
-    return EnabledList<ParticleSystem>::Items();
-  }
+  // Every enabled particle system on an active object of the live scene.
+  static const std::vector<ParticleSystem*>& AllSystems();
 
   ParticleMainSettings& Main() { return main_; }
   const ParticleMainSettings& Main() const { return main_; }

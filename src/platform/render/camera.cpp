@@ -13,8 +13,6 @@ namespace platform {
 
 namespace {
 
-uint64_t nextEnabledOrder = 0;
-
 // Values loaded from data skip the setters: keep the projection defined whatever they are.
 struct Lens {
   float tanHalfFov;
@@ -42,14 +40,18 @@ Lens LensOf(float fov, float nearPlane, float farPlane, float orthographicSize) 
 }  // namespace
 
 Camera::~Camera() {
-  EnabledList<Camera>::Remove(slot_);
+  slot_.Leave();
+}
+
+const std::vector<Camera*>& Camera::AllCameras() {
+  return EnabledInScene<Camera>();
 }
 
 Camera* Camera::Main() {
   Camera* best = nullptr;
   for (Camera* c : AllCameras()) {
     if (!best || c->depth_ > best->depth_ ||
-        (c->depth_ == best->depth_ && c->enabledOrder_ < best->enabledOrder_)) {
+        (c->depth_ == best->depth_ && c->slot_.order < best->slot_.order)) {
       best = c;
     }
   }
@@ -146,12 +148,11 @@ Ray Camera::ViewportPointToRay(Vector2 viewport, float aspect) const {
 }
 
 void Camera::OnEnable() {
-  enabledOrder_ = ++nextEnabledOrder;
-  EnabledList<Camera>::Add(this, slot_);
+  gameObject()->GetScene().Enabled<Camera>().Add(this, slot_);
 }
 
 void Camera::OnDisable() {
-  EnabledList<Camera>::Remove(slot_);
+  slot_.Leave();
 }
 
 }  // namespace platform

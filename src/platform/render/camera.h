@@ -29,7 +29,7 @@ class Camera final : public Component {
   // The main camera, or nullptr when no camera is enabled.
   static Camera* Main();
   // Every enabled camera, in no particular order.
-  static const std::vector<Camera*>& AllCameras() { return EnabledList<Camera>::Items(); }
+  static const std::vector<Camera*>& AllCameras();
   // Size of the screen in pixels that the overloads without a size use.
   static Vector2 ScreenSize();
 
@@ -90,8 +90,7 @@ class Camera final : public Component {
   float orthographicSize_ = 5.0f;
   Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
   float depth_ = 0.0f;
-  EnabledSlot slot_;
-  uint64_t enabledOrder_ = 0;  // when it was last enabled, for ties of the main camera
+  EnabledSlot slot_;  // its enabling order breaks ties of the main camera
 };
 
 }  // namespace platform

@@ -1,21 +1,18 @@
 #include "platform/render/light.h"
 
+#include "platform/engine/engine.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
 
-namespace {
-uint64_t nextEnabledOrder = 0;
-}  // namespace
-
 Light::~Light() {
-  EnabledList<Light>::Remove(slot_);
+  slot_.Leave();
 }
 
 Light* Light::Main() {
   Light* first = nullptr;
-  for (Light* light : EnabledList<Light>::Items()) {
-    if (!first || light->enabledOrder_ < first->enabledOrder_) first = light;
+  for (Light* light : EnabledInScene<Light>()) {
+    if (!first || light->slot_.order < first->slot_.order) first = light;
   }
   return first;
 }
@@ -30,12 +27,11 @@ Color Light::LitColor() const {
 }
 
 void Light::OnEnable() {
-  enabledOrder_ = ++nextEnabledOrder;
-  EnabledList<Light>::Add(this, slot_);
+  gameObject()->GetScene().Enabled<Light>().Add(this, slot_);
 }
 
 void Light::OnDisable() {
-  EnabledList<Light>::Remove(slot_);
+  slot_.Leave();
 }
 
 }  // namespace platform

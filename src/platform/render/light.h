@@ -45,7 +45,6 @@ class Light final : public Component {
   float intensity_ = 1.0f;
   platform::Color ambient_{0.4f, 0.4f, 0.45f, 1.0f};
   EnabledSlot slot_;
-  uint64_t enabledOrder_ = 0;
 };
 
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/render/mesh_renderer.h"
 
+#include "platform/engine/engine.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
 
 MeshRenderer::~MeshRenderer() {
-  EnabledList<MeshRenderer>::Remove(slot_);
+  slot_.Leave();
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::AllRenderers() {
+  return EnabledInScene<MeshRenderer>();
 }
 
 Matrix4x4 MeshRenderer::ModelMatrix() const {
@@ -19,11 +24,11 @@ Vector3 MeshRenderer::MeshCentre() const {
 }
 
 void MeshRenderer::OnEnable() {
-  EnabledList<MeshRenderer>::Add(this, slot_);
+  gameObject()->GetScene().Enabled<MeshRenderer>().Add(this, slot_);
 }
 
 void MeshRenderer::OnDisable() {
-  EnabledList<MeshRenderer>::Remove(slot_);
+  slot_.Leave();
 }
 
 }  // namespace platform

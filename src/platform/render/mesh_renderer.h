@@ -27,9 +27,7 @@ class MeshRenderer final : public Component {
   ~MeshRenderer() override;
 
   // Every enabled mesh renderer on an active object, in no particular order.
-  static const std::vector<MeshRenderer*>& AllRenderers() {
-    return EnabledList<MeshRenderer>::Items();
-  }
+  static const std::vector<MeshRenderer*>& AllRenderers();
 
   PrimitiveMesh Mesh() const { return mesh_; }
   void SetMesh(PrimitiveMesh mesh) { mesh_ = mesh; }

@@ -1,57 +1,89 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
-// Where a component sits in its EnabledList; -1 when it is not listed. Copies start unlisted,
-// so a component copied from a template gets a place of its own when it is enabled.
+class EnabledListBase;
+
+// Where a component sits in an EnabledList: the list (nullptr when it is not listed), its index
+// there and the number of its enabling in that list (1 for the list's first). Copies start
+// unlisted, so a component copied from a template gets a place of its own when it is enabled.
 struct EnabledSlot {
+  EnabledListBase* list = nullptr;
   int index = -1;
+  uint64_t order = 0;
   EnabledSlot() = default;
   EnabledSlot(const EnabledSlot&) {}
   EnabledSlot& operator=(const EnabledSlot&) { return *this; }
+
+  // Leaves the list it is in, if any.
+  void Leave();
 };
 
-// The enabled components of type T (on active objects), for the passes that walk all of them
-// each frame: T adds itself in OnEnable and removes itself in OnDisable. Removal moves the last
-// item into the hole, so the order is that of enabling except after removals; it depends only
-// on the sequence of calls, so runs repeat.
-template <class T>
-class EnabledList {
+class EnabledListBase {
  public:
-  static const std::vector<T*>& Items() { return state().items; }
+  virtual ~EnabledListBase() = default;
+  virtual void Remove(EnabledSlot& slot) = 0;
+};
 
-  static void Add(T* item, EnabledSlot& slot) {
-    if (slot.index >= 0) return;
-    State& s = state();
-    slot.index = int(s.items.size());
-    s.items.push_back(item);
-    s.slots.push_back(&slot);
+// The enabled components of type T (on active objects) of one scene, for the passes that walk
+// all of them each frame: T adds itself in OnEnable and leaves in OnDisable and when destroyed.
+// Removal moves the last item into the hole, so the order is that of enabling except after
+// removals; it depends only on the sequence of calls, so runs repeat.
+template <class T>
+class EnabledList final : public EnabledListBase {
+ public:
+  const std::vector<T*>& Items() const { return items_; }
+
+  void Add(T* item, EnabledSlot& slot) {
+    if (slot.list) return;
+    slot.list = this;
+    slot.index = int(items_.size());
+    slot.order = ++enabled_;
+    items_.push_back(item);
+    slots_.push_back(&slot);
   }
-  static void Remove(EnabledSlot& slot) {
-    if (slot.index < 0) return;
-    State& s = state();
+  void Remove(EnabledSlot& slot) override {
+    if (slot.list != this) return;
     size_t index = size_t(slot.index);
-    if (index + 1 != s.items.size()) {
-      s.items[index] = s.items.back();
-      s.slots[index] = s.slots.back();
-      s.slots[index]->index = int(index);
+    if (index + 1 != items_.size()) {
+      items_[index] = items_.back();
+      slots_[index] = slots_.back();
+      slots_[index]->index = int(index);
     }
-    s.items.pop_back();
-    s.slots.pop_back();
+    items_.pop_back();
+    slots_.pop_back();
+    slot.list = nullptr;
     slot.index = -1;
   }
 
  private:
-  struct State {
-    std::vector<T*> items;
-    std::vector<EnabledSlot*> slots;  // slots[i] belongs to items[i]
-  };
-  static State& state() {
-    static State s;
-    return s;
+  std::vector<T*> items_;
+  std::vector<EnabledSlot*> slots_;  // slots_[i] belongs to items_[i]
+  uint64_t enabled_ = 0;
+};
+
+inline void EnabledSlot::Leave() {
+  if (list) list->Remove(*this);
+}
+
+// A scene's enabled lists, one per component type, made on first use.
+class EnabledLists {
+ public:
+  template <class T>
+  EnabledList<T>& Of() {
+    std::unique_ptr<EnabledListBase>& list = lists_[typeid(T)];
+    if (!list) list = std::make_unique<EnabledList<T>>();
+    return static_cast<EnabledList<T>&>(*list);
   }
+
+ private:
+  std::unordered_map<std::type_index, std::unique_ptr<EnabledListBase>> lists_;
 };
 
 }  // namespace platform

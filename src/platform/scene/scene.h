@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/scene/enabled_list.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -62,6 +63,11 @@ class Scene {
   GameObject* Find(std::string_view name) const;
   std::vector<GameObject*> RootObjects() const;
   size_t ObjectCount() const { return objects_.size(); }
+  // The enabled components of type T on this scene's active objects (live scenes only).
+  template <class T>
+  EnabledList<T>& Enabled() {
+    return enabled_.Of<T>();
+  }
   // Keeps a root object (and its tree) when the scene's content is replaced.
   void DontDestroyOnLoad(GameObject* object);
   // Destroys every root object that was not kept.
@@ -98,6 +104,7 @@ class Scene {
                         std::vector<Component*>& copies);
 
   bool live_;
+  EnabledLists enabled_;  // outlives the objects, whose components leave it as they go
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> lists_[3];
   bool listDirty_[3] = {false, false, false};

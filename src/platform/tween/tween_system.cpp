@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -58,12 +59,12 @@ float FinalProgress(const tween_detail::TweenRecord& r) {
 
 }  // namespace
 
-TweenSystem::TweenSystem(Engine&) {
-  current_ = this;
-}
+TweenSystem::TweenSystem(Engine&) {}
 
-TweenSystem::~TweenSystem() {
-  if (current_ == this) current_ = nullptr;
+TweenSystem::~TweenSystem() = default;
+
+TweenSystem* TweenSystem::Current() {
+  return Engine::Exists() ? Engine::Current().FindSystem<TweenSystem>() : nullptr;
 }
 
 // --- Storage ---
@@ -108,7 +109,8 @@ TweenSystem::Record* TweenSystem::Find(const Tween& handle) {
 }
 
 TweenSystem::Record* TweenSystem::LiveRecord(const Tween& handle) {
-  Record* r = current_ ? current_->Find(handle) : nullptr;
+  TweenSystem* current = Current();
+  Record* r = current ? current->Find(handle) : nullptr;
   return r && r->alive ? r : nullptr;
 }
 

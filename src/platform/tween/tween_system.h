@@ -46,7 +46,7 @@ class TweenSystem final : public EngineSystem {
   TweenSystem& operator=(const TweenSystem&) = delete;
 
   // The system of the running engine, or nullptr when none exists yet.
-  static TweenSystem* Current() { return current_; }
+  static TweenSystem* Current();
 
   // Values read and written through functions. The integer and vector forms have names of their
   // own, because a lambda converts to any of the three function types.
@@ -124,7 +124,8 @@ class TweenSystem final : public EngineSystem {
   // The live target, or nullptr; a record whose target is gone is ended here.
   bool ResolveTarget(Record& record, Object*& target);
 
-  static inline TweenSystem* current_ = nullptr;
+  // Serials run on across engines, so a handle kept from an engine that ended never matches a
+  // tween of a later one.
   static inline uint64_t nextSerial_ = 1;
 
   std::vector<Record> records_;
