@@ -27,7 +27,6 @@ class LocalizationManager : public SingletonComponent<LocalizationManager> {
   void Initialize() override;
 
   std::string GetString(const std::string& localizationKey, CaseType caseType = CaseType::Original);
-  const std::string& CurrentLanguage() const { return _currentLanguage; }
   // Chooses the table for `language` again and reloads it (labels refresh).
   void SetLanguage(const std::string& language);
 

@@ -101,7 +101,6 @@ class SkinsResourcesHandler : public ResourceHandler<U, SkinValue> {
     }
     return result;
   }
-  const std::vector<std::string>& PurchasedSkins() const { return _purchasedSkins; }
 
   void SaveData() override {
     auto& library = platform::StorageSystem::Get().Library();

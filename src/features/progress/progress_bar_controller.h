@@ -11,7 +11,6 @@ class ProgressBarController : public ProgressController {
  public:
   void ApplyNextValue(float nextProgressValue, std::function<void()> applyCallback) override;
   void ApplyProgress(float value) override;
-  bool IsFilling() const { return currentTween.IsActive() || currentDelayCall.IsActive(); }
 
   void OnDestroy() override { StopAll(); }
 

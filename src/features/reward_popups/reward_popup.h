@@ -19,8 +19,6 @@ class RewardPopupBase : public PopupBase {
   void Show() override;
   void Hide(std::shared_ptr<ScreenBaseHideInfo> data) override;
 
-  const Quorvane::ResourcesFramework::RewardSO* MainReward() const { return mainReward; }
-
   template <class F>
   static void Reflect(F& f) {
     PopupBase::Reflect(f);

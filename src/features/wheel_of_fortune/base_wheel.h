@@ -125,8 +125,6 @@ class BaseWheel : public platform::Component {
     }
   }
 
-  const TU* Configuration() const { return wheelConfiguration; }
-
   template <class F>
   static void Reflect(F& f) {
     f.Field("wheelSliceTemplate", &BaseWheel::wheelSliceTemplate)

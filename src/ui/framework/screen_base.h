@@ -46,7 +46,6 @@ class ScreenBase : public platform::Component, public IScreen {
   void Show() override;
   void Hide(std::shared_ptr<ScreenBaseHideInfo> data) override;
 
-  platform::Canvas* ScreenCanvas() const { return screenCanvas.Get(); }
   const std::shared_ptr<ScreenBaseShowInfo>& ShowData() const { return showData; }
   const std::shared_ptr<ScreenBaseHideInfo>& HideData() const { return hideData; }
 

@@ -11,8 +11,6 @@ class PausePopup final : public PopupBase {
  public:
   void Show() override;
   void Hide(std::shared_ptr<ScreenBaseHideInfo> data) override;
-  // True while the popup holds time.
-  bool HoldsTime() const { return _holdsTime; }
 
   template <class F>
   static void Reflect(F& f) {

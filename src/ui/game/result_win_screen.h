@@ -32,9 +32,6 @@ class ResultWinScreen : public ScreenBase {
   void CheckCompletedAnimation();
   void OnApplicationPause(bool paused) override;
 
-  int SpinCurrencyReward() const { return _spinCurrencyReward; }
-  int KillsCurrencyReward() const { return _killsCurrencyReward; }
-
   template <class F>
   static void Reflect(F& f) {
     ScreenBase::Reflect(f);

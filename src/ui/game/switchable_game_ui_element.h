@@ -9,8 +9,6 @@ class SwitchableGameUiElement final : public platform::Component {
  public:
   void ApplyState(LevelState state);
 
-  LevelState AvailableStates() const { return _availableStates; }
-
   template <class F>
   static void Reflect(F& f) {
     f.Field("_availableStates", &SwitchableGameUiElement::_availableStates);
