@@ -8,6 +8,7 @@
 #include "platform/analytics/memory_analytics_backend.h"
 #include "platform/assets/resources.h"
 #include "platform/engine/engine.h"
+#include "platform/math/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics_world/layer_mask.h"
@@ -80,7 +81,7 @@ TEST(AnalyticsSystem, DefaultSinkWritesJsonLinesInTheSaveFolder) {
 }
 
 // Two engines in one process: each has its own frame clock, start options, loaded data, physics
-// settings and save folder, and the frame loop of one never changes the other's.
+// settings, random source and save folder, and the frame loop of one never changes the other's.
 TEST(Engine, TwoEnginesKeepTheirOwnState) {
   const auto dirA = FreshFolder("engine-a");
   const auto dirB = FreshFolder("engine-b");
@@ -93,11 +94,14 @@ TEST(Engine, TwoEnginesKeepTheirOwnState) {
   PhysicsSettings lava;
   lava.layers = {"Default", "Lava"};
   PhysicsSettings::SetActive(lava);
+  Random::InitState(11);
 
   StorageSystem::SetFolder(dirB);
   StartOptions::ForNextEngine().levelOverride = 7;
   auto b = std::make_unique<Engine>();
   EXPECT_EQ(&Engine::Current(), b.get()) << "the newest engine is current";
+  Random::InitState(11);
+  const uint32_t firstDraw = Random::NextUInt();
   a->StepFrames(3);
   EXPECT_EQ(&Engine::Current(), b.get()) << "a frame of A hands the engine back";
   b->StepFrames(1);
@@ -117,6 +121,7 @@ TEST(Engine, TwoEnginesKeepTheirOwnState) {
     EXPECT_NE(Resources::LoadAsset<PhysicsSettings>("Test/OnlyInA"), nullptr);
     EXPECT_EQ(LayerMask::NameToLayer("Lava"), 1);
     EXPECT_EQ(a->GetSystem<StorageSystem>().Folder(), dirA);
+    EXPECT_EQ(Random::NextUInt(), firstDraw) << "B's draws left A's source as it was";
   }
 
   b.reset();

@@ -16,6 +16,12 @@ std::vector<Engine*>& LiveEngines() {
 }
 Engine* currentEngine = nullptr;
 
+// Puts `engine` in charge, with its random source.
+void MakeCurrent(Engine* engine) {
+  currentEngine = engine;
+  Random::Use(engine ? &engine->GetRandomState() : nullptr);
+}
+
 // Resets registered while no engine exists: the next engine made runs them when it ends.
 std::vector<std::function<void()>>& PendingResets() {
   static std::vector<std::function<void()>> resets;
@@ -80,17 +86,19 @@ StartOptions& StartOptions::Current() {
 }
 
 Engine::CurrentScope::CurrentScope(Engine& engine) : previous_(currentEngine) {
-  currentEngine = &engine;
+  MakeCurrent(&engine);
 }
 
 Engine::CurrentScope::~CurrentScope() {
-  currentEngine = previous_;
+  MakeCurrent(previous_);
 }
 
 Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)), startOptions_(StartOptions::ForNextEngine()) {
+    : clock_(std::move(clock)),
+      startOptions_(StartOptions::ForNextEngine()),
+      random_(Random::WithoutEngine()) {
   LiveEngines().push_back(this);
-  currentEngine = this;
+  MakeCurrent(this);
   shutdownResets_.swap(PendingResets());
   gameResets_.swap(PendingGameResets());
   startRealTime_ = lastFrameRealTime_ = clock_->Now();
@@ -107,7 +115,7 @@ Engine::~Engine() {
   }
   std::vector<Engine*>& live = LiveEngines();
   std::erase(live, this);
-  if (currentEngine == this) currentEngine = live.empty() ? nullptr : live.back();
+  if (currentEngine == this) MakeCurrent(live.empty() ? nullptr : live.back());
 }
 
 Engine& Engine::Current() {

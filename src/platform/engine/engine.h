@@ -11,6 +11,7 @@
 #include "platform/engine/engine_system.h"
 #include "platform/engine/start_options.h"
 #include "platform/engine/time.h"
+#include "platform/math/random.h"
 #include "platform/routine/routine_scheduler.h"
 #include "platform/scene/scene.h"
 
@@ -62,6 +63,9 @@ class Engine {
   FrameTime& GetTime() { return time_; }
   // How this engine was asked to start: a copy of StartOptions::ForNextEngine() when it was made.
   StartOptions& GetStartOptions() { return startOptions_; }
+  // This engine's random source (Random draws from it while the engine is current): a copy of
+  // the source used without an engine when it was made.
+  RandomState& GetRandomState() { return random_; }
   // The manual clock, or nullptr when the engine runs on real time.
   ManualClock* GetManualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
 
@@ -119,6 +123,7 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   FrameTime time_;
   StartOptions startOptions_;
+  RandomState random_;
   std::vector<std::function<void()>> shutdownResets_;
   std::vector<std::function<void()>> gameResets_;
   RoutineScheduler routines_;

@@ -4,11 +4,17 @@
 
 namespace platform {
 
-uint32_t Random::state_[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
-
 namespace {
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+RandomState* inUse = nullptr;
+
+RandomState& InUse() {
+  return inUse ? *inUse : Random::WithoutEngine();
+}
+
+uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 
 uint32_t SplitMix32(uint32_t& s) {
   uint32_t z = (s += 0x9E3779B9u);
@@ -19,20 +25,30 @@ uint32_t SplitMix32(uint32_t& s) {
 
 }  // namespace
 
+RandomState& Random::WithoutEngine() {
+  static RandomState state;
+  return state;
+}
+
+void Random::Use(RandomState* state) {
+  inUse = state;
+}
+
 void Random::InitState(uint32_t seed) {
   uint32_t s = seed;
-  for (uint32_t& word : state_) word = SplitMix32(s);
+  for (uint32_t& word : InUse().words) word = SplitMix32(s);
 }
 
 uint32_t Random::NextUInt() {
-  uint32_t result = Rotl(state_[1] * 5u, 7) * 9u;
-  uint32_t t = state_[1] << 9;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = Rotl(state_[3], 11);
+  uint32_t* w = InUse().words;
+  uint32_t result = Rotl(w[1] * 5u, 7) * 9u;
+  uint32_t t = w[1] << 9;
+  w[2] ^= w[0];
+  w[3] ^= w[1];
+  w[1] ^= w[2];
+  w[0] ^= w[3];
+  w[2] ^= t;
+  w[3] = Rotl(w[3], 11);
   return result;
 }
 
@@ -57,7 +73,9 @@ float Random::Value() {
   return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 Vector3 Random::InsideUnitSphere() {
   for (;;) {
