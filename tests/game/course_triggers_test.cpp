@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/effects/effects_manager.h"
-#include "course_fixture.h"
 #include "game/activate_tutorial_trigger.h"
 #include "game/coin_trigger.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "resources/main_money_handler.h"
+#include "support/game/course_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/effects/effects_manager.h"
 #include "core/effects/particle_container.h"
 #include "core/effects/sorting_order.h"
-#include "course_fixture.h"
 #include "platform/engine/time.h"
 #include "platform/scene/game_object.h"
+#include "support/game/course_fixture.h"
 
 namespace {
 

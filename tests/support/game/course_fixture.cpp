@@ -1,4 +1,4 @@
-#include "course_fixture.h"
+#include "support/game/course_fixture.h"
 
 #include <memory>
 
@@ -7,8 +7,8 @@
 #include "game/register_course_types.h"
 #include "game/register_game_types.h"
 #include "platform/animation/animator_controller.h"
-#include "platform/register_engine_types.h"
 #include "platform/assets/resources.h"
+#include "platform/register_engine_types.h"
 #include "resources/register_resources_types.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "characters/enemy_animator_controller.h"
 #include "characters/player_animator_controller.h"
 #include "characters/player_sounds_controller.h"
-#include "course_fixture.h"
 #include "platform/scene/game_object.h"
+#include "support/game/course_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "characters/before_spring_board_trigger.h"
 #include "characters/spring_board_flight.h"
 #include "characters/spring_board_trigger.h"
-#include "course_fixture.h"
 #include "game/time_manager.h"
 #include "platform/scene/game_object.h"
+#include "support/game/course_fixture.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "characters/animator_utills/int.h"
 #include "characters/animator_utills/trigger.h"
 #include "core/events/events_manager.h"
-#include "course_fixture.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/assets/resources.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/game_object.h"
+#include "support/game/course_fixture.h"
 
 namespace {
 
