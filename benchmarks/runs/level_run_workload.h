@@ -81,6 +81,22 @@ class LevelRun {
     Time::SetFixedDeltaTime(float(kStepSeconds));
     PhysicsSettings settings;
     settings.gravity = {0, -9.8f, 0};
+    // The game's layer table (Settings/PhysicsSettings.json), so the pieces sit on their layers.
+    settings.layers = {"Default",
+                       "Trigger",
+                       "UI",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "Character",
+                       "Ragdoll",
+                       "Ground",
+                       "Barrier",
+                       "NoCollision",
+                       "Railing",
+                       "SpringBoard"};
     // World statics collide with nothing of their own; triggers see the rider only.
     settings.ignoredLayerPairs =
         std::vector<std::array<std::string, 2>>{{"Ground", "Ground"},
