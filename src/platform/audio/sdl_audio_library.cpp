@@ -1,9 +1,7 @@
 #include "platform/audio/sdl_audio_library.h"
 
-#include <optional>
 #include <string>
 
-#include "platform/engine/runtime_library.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -25,18 +23,13 @@ void RouteSdlLogToGameLog(decltype(&::SDL_LogSetOutputFunction) setOutputFunctio
 }
 
 const SdlAudioLibrary* SdlAudioLibrary::Get() {
-  static const std::optional<SdlAudioLibrary> loaded = []() -> std::optional<SdlAudioLibrary> {
-    RuntimeLibrary library(kSdlLibraryName, "sound output");
-    SdlAudioLibrary sdl;
-    bool found = library.IsOpen();
-#define SKATE_SDL_FIND(name) found = found && library.Find(sdl.name, "SDL_" #name);
-    SKATE_SDL_AUDIO_FUNCTIONS(SKATE_SDL_FIND)
-#undef SKATE_SDL_FIND
-    if (!found) return std::nullopt;
-    RouteSdlLogToGameLog(sdl.LogSetOutputFunction);
-    return sdl;
-  }();
-  return loaded ? &*loaded : nullptr;
+  return OpenFunctionTable<SdlAudioLibrary>(kSdlLibraryName, "sound output");
+}
+
+bool SdlAudioLibrary::Bind(RuntimeLibrary& library) {
+  if (!(true SKATE_SDL_AUDIO_FUNCTIONS(SKATE_RUNTIME_FIND))) return false;
+  RouteSdlLogToGameLog(LogSetOutputFunction);
+  return true;
 }
 
 }  // namespace platform

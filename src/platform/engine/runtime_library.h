@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -29,5 +30,25 @@ class RuntimeLibrary {
   std::string user_;
   void* handle_ = nullptr;
 };
+
+// A table of a library's functions is a struct with one pointer per function, listed by an
+// X-macro of (prefix, name) pairs: SKATE_RUNTIME_FUNCTION declares the pointers and
+// SKATE_RUNTIME_FIND finds them in its `bool Bind(RuntimeLibrary& library)`, as in
+// `return true LIST(SKATE_RUNTIME_FIND);` (Bind may also start the library).
+#define SKATE_RUNTIME_FUNCTION(prefix, name) decltype(&::prefix##name) name = nullptr;
+#define SKATE_RUNTIME_FIND(prefix, name) &&library.Find(name, #prefix #name)
+
+// The function table of `soname`, opened and bound on the first call (on the main thread);
+// none when the library or one of its functions is missing, on that call and every later one.
+template <class Table>
+const Table* OpenFunctionTable(const char* soname, const char* user) {
+  static const std::optional<Table> table = [&]() -> std::optional<Table> {
+    RuntimeLibrary library(soname, user);
+    Table functions;
+    if (!library.IsOpen() || !functions.Bind(library)) return std::nullopt;
+    return functions;
+  }();
+  return table ? &*table : nullptr;
+}
 
 }  // namespace platform
