@@ -1,7 +1,5 @@
 #include "game_app.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -23,23 +21,8 @@
 
 using namespace platform;
 
-namespace {
-
-// SDL's own messages go through the game's log, so that --quiet silences them too.
-void ToGameLog(void*, int, SDL_LogPriority priority, const char* message) {
-  const std::string line = std::string("SDL: ") + message;
-  if (priority >= SDL_LOG_PRIORITY_ERROR) {
-    Log::Error(line);
-  } else {
-    Log::Warning(line);
-  }
-}
-
-}  // namespace
-
 int RunGame(const RunOptions& options) {
   Log::SetStderrEnabled(!options.quiet);
-  SDL_LogSetOutputFunction(ToGameLog, nullptr);
   InstallStopSignals();
   Random::InitState(options.seed);
 

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_system.h"
 #include "platform/window/address_opener.h"
+#include "platform/window/sdl_video_library.h"
 #include "platform/window/window.h"
 #include "stop_signal.h"
 #include "window_events.h"
@@ -29,7 +28,7 @@ constexpr std::chrono::microseconds kShortestFrame{15000};
 // False when SDL found no display and fell back to drawing nowhere (its offscreen or dummy
 // driver), unless SDL_VIDEODRIVER asked for that driver by name.
 bool OnADisplay() {
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = platform::SdlVideoLibrary::Loaded().GetCurrentVideoDriver();
   if (!driver) return false;
   const std::string name = driver;
   if (name != "offscreen" && name != "dummy") return true;
@@ -80,7 +79,7 @@ int RunWindow(const RunOptions& options, std::vector<platform::ReplayedPointerEv
     if (events.CloseRequested() || StopRequested() || engine.QuitRequested()) break;
     if (events.Minimized()) {
       // Nothing is shown: wait for the window to come back instead of spinning.
-      SDL_WaitEventTimeout(nullptr, 100);
+      platform::SdlVideoLibrary::Loaded().WaitEventTimeout(nullptr, 100);
       continue;
     }
     std::this_thread::sleep_until(frameStart + kShortestFrame);

@@ -111,6 +111,29 @@ TEST_F(SkateBinary, WindowRunGoesOnWhenNoSoundDeviceOpens) {
       << "the fallback is reported: " << run.err;
 }
 
+TEST_F(SkateBinary, WindowSoundAndNetworkLibrariesAreLoadedOnlyWhenUsed) {
+  WriteScene();
+  // Unloadable stand-ins for the libraries a window, the speakers, text and HTTP use: a run
+  // that needed any of them at start would fail to start at all.
+  const fs::path libraries = File("libraries");
+  for (const char* name : {"libSDL2-2.0.so.0", "libcurl.so.4", "libfreetype.so.6"}) {
+    Write(libraries / name, "not a library");
+  }
+  const std::string environment = "LD_LIBRARY_PATH=" + libraries.string();
+  const std::string common =
+      " --save-dir " + File("save").string() + " --assets " + Assets().string();
+
+  Outcome headless = Skate(environment, "--headless --frames 30" + common);
+  EXPECT_EQ(headless.exitCode, 0) << headless.err;
+  EXPECT_EQ(headless.err, "");
+
+  Outcome window = Skate(environment + " SDL_VIDEODRIVER=offscreen", "--frames 5" + common);
+  EXPECT_EQ(window.exitCode, 1);
+  EXPECT_NE(window.err.find("window: cannot load libSDL2-2.0.so.0"), std::string::npos)
+      << window.err;
+  EXPECT_NE(window.err.find("cannot open the game window"), std::string::npos) << window.err;
+}
+
 TEST_F(SkateBinary, ScreenshotShowsTheSceneAndTheReplayedClick) {
   WriteScene();
   const std::string common = "--frames 20 --save-dir " + File("save").string() + " --assets " +

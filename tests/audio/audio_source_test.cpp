@@ -1,10 +1,14 @@
 #include "platform/audio/audio_source.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_clip_library.h"
 #include "platform/audio/audio_engine_system.h"
+#include "platform/audio/wav_file.h"
 #include "platform/log/log.h"
 #include "sound_fixture.h"
 
@@ -100,6 +104,28 @@ TEST(AudioClipLibrary, LoadsAShippedClipOnceAndReportsAMissingOneOnce) {
   EXPECT_EQ(platform::AudioClipLibrary::Load("Sounds/no_such_sound"), nullptr);
   EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
   EXPECT_TRUE(log.ContainsError("no_such_sound"));
+}
+
+TEST(AudioSource, AClipWhoseFileWasDamagedAfterLoadingIsReportedAndNotPlayed) {
+  platform::Engine engine;
+  const std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
+                                     ("damaged_later_" + std::to_string(getpid()) + ".wav");
+  ASSERT_TRUE(platform::WriteWav(path, {22050, 1, std::vector<int16_t>(2205, 100)}));
+  auto clip = platform::AudioClip::LoadWav(path);
+  ASSERT_NE(clip, nullptr);
+  std::filesystem::remove(path);
+
+  AudioSource* source = platform::CreateObject("Source")->AddComponent<AudioSource>();
+  source->SetClip(clip);
+  platform::LogCapture log;
+  platform::Log::SetStderrEnabled(false);
+  source->Play();
+  source->PlayOneShot(clip);
+  platform::Log::SetStderrEnabled(true);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_TRUE(log.ContainsError(path.string()));
+  engine.StepFrames(3);  // the game goes on, without the sound
+  EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace

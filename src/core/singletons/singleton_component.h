@@ -34,6 +34,13 @@ class SingletonComponent : public platform::Component, public IInitable {
   // The instance when one is resolved and alive, without resolving one.
   static T* Existing() { return instance_.Get(); }
 
+  // Loads the template of step 2 ahead, so that resolving the instance later only copies it:
+  // the game loads those of the services its first frame reaches while it loads the scene.
+  static void PreloadTemplate() {
+    platform::Resources::LoadTemplate(std::string(ResourcesPath) +
+                                      platform::ComponentTypeOf<T>().name);
+  }
+
   // Does nothing: T::Instance().DummyCall() makes sure the instance exists and is initialized.
   void DummyCall() {}
 

@@ -78,14 +78,19 @@ void AudioVoice::SetOutputGroup(AudioMixerGroup* group) {
   state_->group = group;
 }
 
+// The main thread alone changes a voice's clip, so the clip read here is the one Play() starts.
+// Its samples are read before the lock that hands it to the output thread, which therefore
+// sees them whole, and the output never waits for a file.
 void AudioVoice::Play() {
+  const std::shared_ptr<const AudioClip> clip = Clip();
+  const bool playable = clip && clip->LoadSamples();
   std::lock_guard lock(graph_->Mutex());
-  state_->playing = state_->clip != nullptr;
+  state_->playing = playable;
   state_->position = 0.0;
 }
 
 void AudioVoice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
-  if (clip == nullptr) return;
+  if (clip == nullptr || !clip->LoadSamples()) return;
   std::lock_guard lock(graph_->Mutex());
   std::vector<ClipPlayback>& shots = state_->oneShots;
   if (shots.size() >= kMaxOneShots) shots.erase(shots.begin());

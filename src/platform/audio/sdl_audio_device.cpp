@@ -1,7 +1,6 @@
 #include "platform/audio/sdl_audio_device.h"
 
-#include <SDL2/SDL.h>
-
+#include "platform/audio/sdl_audio_library.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -9,8 +8,13 @@ namespace platform {
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::shared_ptr<AudioGraph> graph,
                                                      int frequency, int channels,
                                                      int bufferFrames) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("Audio output unavailable, playing silently: ") + SDL_GetError());
+  const SdlAudioLibrary* sdl = SdlAudioLibrary::Get();
+  if (!sdl) {
+    Log::Warning("Audio output unavailable, playing silently: SDL cannot be loaded");
+    return nullptr;
+  }
+  if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("Audio output unavailable, playing silently: ") + sdl->GetError());
     return nullptr;
   }
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(std::move(graph)));
@@ -23,23 +27,24 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::shared_ptr<AudioGraph>
   want.userdata = device.get();
   SDL_AudioSpec have{};
   // Only the rate may differ: SDL converts format and channel count for us.
-  device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  device->id_ = sdl->OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device->id_ == 0) {
-    Log::Warning(std::string("Audio output unavailable, playing silently: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Log::Warning(std::string("Audio output unavailable, playing silently: ") + sdl->GetError());
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   device->frequency_ = have.freq;
   device->channels_ = have.channels;
-  device->name_ = std::string("sdl:") + SDL_GetCurrentAudioDriver();
-  SDL_PauseAudioDevice(device->id_, 0);
+  device->name_ = std::string("sdl:") + sdl->GetCurrentAudioDriver();
+  sdl->PauseAudioDevice(device->id_, 0);
   return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-  if (id_ == 0) return;       // never opened; Open() has given the subsystem back
-  SDL_CloseAudioDevice(id_);  // waits for a running callback to return
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (id_ == 0) return;  // never opened; Open() has given the subsystem back
+  const SdlAudioLibrary& sdl = *SdlAudioLibrary::Get();  // loaded, since the device opened
+  sdl.CloseAudioDevice(id_);                             // waits for a running callback to return
+  sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::Callback(void* self, Uint8* stream, int length) {

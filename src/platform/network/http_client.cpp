@@ -1,7 +1,5 @@
 #include "platform/network/http_client.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <deque>
 #include <mutex>
@@ -9,16 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/network/network_reachability.h"
 #include "platform/engine/engine.h"
+#include "platform/network/curl_library.h"
+#include "platform/network/network_reachability.h"
 
 namespace platform {
 namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool StartsWithHttps(const std::string& url) {
   if (url.size() < 8) return false;
@@ -38,28 +32,38 @@ class HttpClient::Worker {
     Callback callback;
   };
 
-  Worker() : multi_(curl_multi_init()) { thread_ = std::thread([this] { Run(); }); }
-
   ~Worker() {
+    if (!thread_.joinable()) return;  // no transfer was ever sent
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
     thread_.join();
     for (auto& [easy, transfer] : running_) {
-      curl_multi_remove_handle(multi_, easy);
-      curl_easy_cleanup(easy);
+      curl_->multi_remove_handle(multi_, easy);
+      curl_->easy_cleanup(easy);
     }
-    curl_multi_cleanup(multi_);
+    curl_->multi_cleanup(multi_);
   }
 
+  // Loads curl and starts the thread for the first transfer. False when curl cannot be loaded.
+  bool Start() {
+    if (thread_.joinable()) return true;
+    curl_ = CurlLibrary::Get();
+    if (!curl_) return false;
+    multi_ = curl_->multi_init();
+    thread_ = std::thread([this] { Run(); });
+    return true;
+  }
+
+  // After Start().
   void Submit(HttpRequest request, Callback callback) {
     {
       std::lock_guard lock(mutex_);
       incoming_.push_back(Job{std::move(request), std::move(callback)});
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
   }
 
   void Complete(HttpResponse response, Callback callback) {
@@ -109,56 +113,56 @@ class HttpClient::Worker {
       }
       for (Job& job : jobs) Start(std::move(job));
       int stillRunning = 0;
-      curl_multi_perform(multi_, &stillRunning);
+      curl_->multi_perform(multi_, &stillRunning);
       CollectDone();
-      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+      curl_->multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
   }
 
   void Start(Job job) {
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl_->easy_init();
     auto transfer = std::make_unique<Transfer>();
     transfer->job = std::move(job);
     const HttpRequest& request = transfer->job.request;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect may not leave https for plain http.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                     StartsWithHttps(request.url) ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, request.limits.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!request.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.limits.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.limits.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(request.limits.maxReplyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::Write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                       StartsWithHttps(request.url) ? "https" : "http,https");
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, request.limits.maxRedirects);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caFile.empty()) curl_->easy_setopt(easy, CURLOPT_CAINFO, request.caFile.c_str());
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.limits.connectTimeoutMs);
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.limits.totalTimeoutMs);
+    curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(request.limits.maxReplyBytes));
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::Write);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
     if (request.method == HttpRequest::Method::Post) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(request.body.size()));
-      curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+      curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.body.size()));
+      curl_->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
       if (!request.contentType.empty()) {
-        transfer->headers = curl_slist_append(
-            transfer->headers, ("Content-Type: " + request.contentType).c_str());
+        transfer->headers = curl_->slist_append(transfer->headers,
+                                                ("Content-Type: " + request.contentType).c_str());
       }
       // No "Expect: 100-continue" round trip for small bodies.
-      transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+      transfer->headers = curl_->slist_append(transfer->headers, "Expect:");
+      curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     }
-    curl_multi_add_handle(multi_, easy);
+    curl_->multi_add_handle(multi_, easy);
     running_.emplace_back(easy, std::move(transfer));
   }
 
   void CollectDone() {
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* message = curl_->multi_info_read(multi_, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       CURL* easy = message->easy_handle;
       CURLcode code = message->data.result;
@@ -167,18 +171,18 @@ class HttpClient::Worker {
         std::unique_ptr<Transfer> transfer = std::move(running_[i].second);
         running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
         HttpResponse response = Describe(easy, code, *transfer);
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(transfer->headers);
+        curl_->multi_remove_handle(multi_, easy);
+        curl_->easy_cleanup(easy);
+        curl_->slist_free_all(transfer->headers);
         Complete(std::move(response), std::move(transfer->job.callback));
         break;
       }
     }
   }
 
-  static HttpResponse Describe(CURL* easy, CURLcode code, Transfer& transfer) {
+  HttpResponse Describe(CURL* easy, CURLcode code, Transfer& transfer) const {
     HttpResponse response;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    curl_->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
     if (code == CURLE_OK) {
       response.body = std::move(transfer.body);
       if (response.statusCode >= 200 && response.statusCode < 300) {
@@ -201,12 +205,13 @@ class HttpClient::Worker {
       response.outcome = HttpOutcome::Failed;
     }
     if (response.error.empty()) {
-      response.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+      response.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_->easy_strerror(code);
     }
     return response;
   }
 
-  CURLM* multi_;
+  const CurlLibrary* curl_ = nullptr;
+  CURLM* multi_ = nullptr;
   std::thread thread_;
   std::mutex mutex_;
   bool stop_ = false;
@@ -216,10 +221,7 @@ class HttpClient::Worker {
   std::vector<std::pair<CURL*, std::unique_ptr<Transfer>>> running_;
 };
 
-HttpClient::HttpClient(Engine& /*engine*/) {
-  InitCurlOnce();
-  worker_ = std::make_unique<Worker>();
-}
+HttpClient::HttpClient(Engine& /*engine*/) : worker_(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -235,6 +237,9 @@ void HttpClient::Send(HttpRequest request, Callback callback) {
     refuse(HttpOutcome::BadAddress, "not an http or https address: \"" + request.url + "\"");
   } else if (Network::InternetReachability() == NetworkReachability::NotReachable) {
     refuse(HttpOutcome::Offline, "no network");
+  } else if (!worker_->Start()) {
+    refuse(HttpOutcome::Failed,
+           std::string("HTTP is unavailable: ") + kCurlLibraryName + " cannot be loaded");
   } else {
     worker_->Submit(std::move(request), std::move(callback));
   }
@@ -254,6 +259,8 @@ void HttpClient::OnFrameStart() {
   }
 }
 
-HttpClient& HttpClient::Current() { return Engine::Current().GetSystem<HttpClient>(); }
+HttpClient& HttpClient::Current() {
+  return Engine::Current().GetSystem<HttpClient>();
+}
 
 }  // namespace platform

@@ -1,12 +1,10 @@
 #include "platform/render/font_library.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/log/log.h"
+#include "platform/render/freetype_library.h"
 
 namespace platform {
 
@@ -28,9 +26,13 @@ float FromFixed(FT_Pos v) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : ft_(FreetypeLibrary::Get()) {
+  if (!ft_) {
+    Log::Error("fonts: FreeType cannot be loaded; text will not be drawn");
+    return;
+  }
   FT_Library library = nullptr;
-  if (FT_Init_FreeType(&library) != 0) {
+  if (ft_->Init_FreeType(&library) != 0) {
     Log::Error("fonts: FreeType failed to start; text will not be drawn");
     library = nullptr;
   }
@@ -38,15 +40,15 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& f : faces_) FT_Done_Face(f->face);
+  for (auto& f : faces_) ft_->Done_Face(f->face);
   faces_.clear();
-  if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
+  if (library_) ft_->Done_FreeType(static_cast<FT_Library>(library_));
 }
 
 FontId FontLibrary::Load(const std::string& path) {
   if (!library_) return 0;
   FT_Face face = nullptr;
-  FT_Error error = FT_New_Face(static_cast<FT_Library>(library_), path.c_str(), 0, &face);
+  FT_Error error = ft_->New_Face(static_cast<FT_Library>(library_), path.c_str(), 0, &face);
   if (error != 0) {
     Log::Error("fonts: cannot load font '" + path + "' (FreeType error " + std::to_string(error) +
                ")");
@@ -54,10 +56,10 @@ FontId FontLibrary::Load(const std::string& path) {
   }
   if (!FT_IS_SCALABLE(face)) {
     Log::Error("fonts: '" + path + "' is not a scalable (TrueType or OpenType) font");
-    FT_Done_Face(face);
+    ft_->Done_Face(face);
     return 0;
   }
-  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  ft_->Select_Charmap(face, FT_ENCODING_UNICODE);
   auto f = std::make_unique<Face>();
   f->face = face;
   f->path = path;
@@ -78,14 +80,14 @@ int FontLibrary::RasterSize(float size) {
 FontLibrary::Face& FontLibrary::FaceAt(FontId font, int rasterSize) {
   Face& f = *faces_[font - 1];
   if (f.size != rasterSize) {
-    FT_Set_Pixel_Sizes(f.face, 0, FT_UInt(rasterSize));
+    ft_->Set_Pixel_Sizes(f.face, 0, FT_UInt(rasterSize));
     f.size = rasterSize;
   }
   return f;
 }
 
 bool FontLibrary::HasGlyph(FontId font, uint32_t codepoint) const {
-  return FT_Get_Char_Index(faces_[font - 1]->face, codepoint) != 0;
+  return ft_->Get_Char_Index(faces_[font - 1]->face, codepoint) != 0;
 }
 
 FontMetrics FontLibrary::Metrics(FontId font, int rasterSize) {
@@ -105,8 +107,8 @@ GlyphInfo FontLibrary::Glyph(FontId font, int rasterSize, uint32_t codepoint) {
 
   GlyphInfo info;
   FT_Face face = FaceAt(font, rasterSize).face;
-  FT_UInt index = FT_Get_Char_Index(face, codepoint);
-  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) == 0) {
+  FT_UInt index = ft_->Get_Char_Index(face, codepoint);
+  if (ft_->Load_Glyph(face, index, FT_LOAD_RENDER) == 0) {
     FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     info.advance = FromFixed(slot->advance.x);
@@ -134,8 +136,8 @@ float FontLibrary::Kerning(FontId font, int rasterSize, uint32_t left, uint32_t 
   FT_Face face = FaceAt(font, rasterSize).face;
   if (!FT_HAS_KERNING(face)) return 0.0f;
   FT_Vector delta{0, 0};
-  FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
-                 FT_KERNING_DEFAULT, &delta);
+  ft_->Get_Kerning(face, ft_->Get_Char_Index(face, left), ft_->Get_Char_Index(face, right),
+                   FT_KERNING_DEFAULT, &delta);
   return FromFixed(delta.x);
 }
 

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct FreetypeLibrary;
+
 // Handle of a loaded font; 0 stands for the first font loaded (the default font).
 using FontId = uint32_t;
 
@@ -75,7 +77,8 @@ class FontLibrary {
   struct Face;
   Face& FaceAt(FontId font, int rasterSize);
 
-  void* library_ = nullptr;  // FT_Library
+  const FreetypeLibrary* ft_;  // none when FreeType cannot be loaded
+  void* library_ = nullptr;    // FT_Library
   std::vector<std::unique_ptr<Face>> faces_;
   std::unordered_map<uint64_t, GlyphInfo> glyphs_;
   std::unordered_map<uint64_t, FontMetrics> metrics_;

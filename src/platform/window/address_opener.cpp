@@ -1,10 +1,9 @@
 #include "platform/window/address_opener.h"
 
-#include <SDL.h>
-
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/network/http_request.h"
+#include "platform/window/sdl_video_library.h"
 
 namespace platform {
 namespace {
@@ -49,8 +48,13 @@ bool AddressOpener::Open(const std::string& address) {
     Log::Warning("Address " + address + " recorded, not opened: there is no game window");
     return true;
   }
-  if (SDL_OpenURL(address.c_str()) != 0) {
-    Log::Error("Could not open " + address + ": " + SDL_GetError());
+  const SdlVideoLibrary* sdl = SdlVideoLibrary::Get();
+  if (!sdl) {
+    Log::Error("Could not open " + address + ": SDL cannot be loaded");
+    return false;
+  }
+  if (sdl->OpenURL(address.c_str()) != 0) {
+    Log::Error("Could not open " + address + ": " + sdl->GetError());
     return false;
   }
   return true;

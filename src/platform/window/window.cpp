@@ -1,47 +1,51 @@
 #include "platform/window/window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/window/sdl_video_library.h"
 
 namespace platform {
 
 namespace {
 
+const SdlVideoLibrary& Sdl() {
+  return SdlVideoLibrary::Loaded();
+}
+
 bool StartVideo() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (!SdlVideoLibrary::Get()) return false;  // the loader has said why
+  if (Sdl().WasInit(SDL_INIT_VIDEO)) return true;
   // The phone's back button should reach the game as a key instead of closing the app.
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("window: cannot start SDL video: ") + SDL_GetError());
+  Sdl().SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("window: cannot start SDL video: ") + Sdl().GetError());
     return false;
   }
   // SDL unloads the GL driver with the last window; holding one reference of our own keeps it
   // loaded, so reopening a window is cheap and the driver's memory stays accounted for.
-  if (SDL_GL_LoadLibrary(nullptr) != 0) {
-    Log::Error(std::string("window: cannot load the OpenGL library: ") + SDL_GetError());
+  if (Sdl().GL_LoadLibrary(nullptr) != 0) {
+    Log::Error(std::string("window: cannot load the OpenGL library: ") + Sdl().GetError());
     return false;
   }
   return true;
 }
 
 void SetContextAttributes(const WindowOptions& options, bool gles) {
-  SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_ResetAttributes();
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+  Sdl().GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Sdl().GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   if (options.msaaSamples > 0) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.msaaSamples);
+    Sdl().GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    Sdl().GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.msaaSamples);
   }
 }
 
@@ -80,7 +84,7 @@ constexpr float kFrameAllowance = 0.92f;
 
 void FitToDisplay(float aspect, int& width, int& height) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  if (Sdl().GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   float h = float(usable.h) * kFrameAllowance;
   float w = h * aspect;
   if (w > float(usable.w)) {
@@ -109,19 +113,19 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SetContextAttributes(options, gles);
     const char* name = gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     // A context of another profile may need a window with another pixel format: start afresh.
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
+    w->window_ = Sdl().CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
-      failures += std::string(" ") + name + " window: " + SDL_GetError() + ";";
+      failures += std::string(" ") + name + " window: " + Sdl().GetError() + ";";
       continue;
     }
-    w->context_ = SDL_GL_CreateContext(w->window_);
+    w->context_ = Sdl().GL_CreateContext(w->window_);
     if (w->context_) {
       w->api_ = gles ? GraphicsApi::OpenGLES30 : GraphicsApi::OpenGL33Core;
       break;
     }
-    failures += std::string(" ") + name + " context: " + SDL_GetError() + ";";
-    SDL_DestroyWindow(w->window_);
+    failures += std::string(" ") + name + " context: " + Sdl().GetError() + ";";
+    Sdl().DestroyWindow(w->window_);
     w->window_ = nullptr;
   }
   if (!w->context_) {
@@ -133,31 +137,31 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (context_) Sdl().GL_DeleteContext(context_);
+  if (window_) Sdl().DestroyWindow(window_);
 }
 
 int Window::Width() const {
   int w = 0;
-  SDL_GetWindowSize(window_, &w, nullptr);
+  Sdl().GetWindowSize(window_, &w, nullptr);
   return w;
 }
 
 int Window::Height() const {
   int h = 0;
-  SDL_GetWindowSize(window_, nullptr, &h);
+  Sdl().GetWindowSize(window_, nullptr, &h);
   return h;
 }
 
 int Window::DrawableWidth() const {
   int w = 0;
-  SDL_GL_GetDrawableSize(window_, &w, nullptr);
+  Sdl().GL_GetDrawableSize(window_, &w, nullptr);
   return w;
 }
 
 int Window::DrawableHeight() const {
   int h = 0;
-  SDL_GL_GetDrawableSize(window_, nullptr, &h);
+  Sdl().GL_GetDrawableSize(window_, nullptr, &h);
   return h;
 }
 
@@ -166,30 +170,30 @@ Rect Window::SafeArea() const {
 }
 
 bool Window::SetVsync(bool on) {
-  if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+  if (Sdl().GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
   Log::Warning(std::string("window: cannot turn vsync ") + (on ? "on" : "off") + ": " +
-               SDL_GetError());
+               Sdl().GetError());
   return false;
 }
 
 void Window::Show() {
-  SDL_ShowWindow(window_);
+  Sdl().ShowWindow(window_);
 }
 
 void Window::SwapBuffers() {
-  SDL_GL_SwapWindow(window_);
+  Sdl().GL_SwapWindow(window_);
 }
 
 void Window::PollEvents(std::vector<InputEvent>& out) {
   out.clear();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Translate(event, out);
+  while (Sdl().PollEvent(&event)) Translate(event, out);
 }
 
 Vector2 Window::MouseToScreen(int x, int y) const {
   int ww = 0, wh = 0, dw = 0, dh = 0;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  Sdl().GetWindowSize(window_, &ww, &wh);
+  Sdl().GL_GetDrawableSize(window_, &dw, &dh);
   float sx = ww > 0 ? float(dw) / float(ww) : 1.0f;
   float sy = wh > 0 ? float(dh) / float(wh) : 1.0f;
   return {float(x) * sx, float(dh) - float(y) * sy};
@@ -267,7 +271,7 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (event.window.windowID != SDL_GetWindowID(window_)) break;
+      if (event.window.windowID != Sdl().GetWindowID(window_)) break;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (!focused_) break;

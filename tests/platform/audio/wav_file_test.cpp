@@ -80,6 +80,7 @@ TEST_F(WavFile, WrittenFilesLoadBackAsTheSameClip) {
     EXPECT_EQ(clip->Channels(), c.sound.channels);
     EXPECT_EQ(clip->Samples(), static_cast<int>(c.sound.samples.size()) / c.sound.channels);
     EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(clip->Samples()) / c.sound.frequency);
+    EXPECT_TRUE(clip->LoadSamples()) << c.file;
     EXPECT_EQ(std::vector<int16_t>(clip->Data().begin(), clip->Data().end()), c.sound.samples)
         << c.file;
   }
@@ -171,4 +172,22 @@ TEST_F(WavFile, MissingFileAndBadWritesAreReported) {
   EXPECT_EQ(AudioClip::Create("bad", {0, 1, {1}}), nullptr);
   Log::SetStderrEnabled(true);
   EXPECT_EQ(log.Count(LogLevel::Error), 5);
+}
+
+TEST_F(WavFile, AFileDamagedAfterLoadingIsReportedWhenPlayedAndTheClipStaysSilent) {
+  fs::path path = TempPath("shrunk.wav");
+  ASSERT_TRUE(WriteWav(path, {22050, 1, {1, 2, 3, 4, 5, 6}}));
+  std::shared_ptr<const AudioClip> clip = AudioClip::LoadWav(path);
+  ASSERT_NE(clip, nullptr);
+  fs::resize_file(path, 46);  // the samples are read on first play, from what is left
+
+  LogCapture log;
+  Log::SetStderrEnabled(false);
+  EXPECT_FALSE(clip->LoadSamples());
+  EXPECT_FALSE(clip->LoadSamples()) << "reported once, silent from then on";
+  Log::SetStderrEnabled(true);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.ContainsError(path.string()));
+  EXPECT_TRUE(clip->Data().empty());
+  EXPECT_EQ(clip->Samples(), 6) << "the length known from the headers stays";
 }
