@@ -96,6 +96,23 @@ TEST_F(PhysicsTest, TriggerOnAKinematicBodyFindsStaticColliders) {
   EXPECT_TRUE(triggerEnters[0].triggerBody == carrier);
 }
 
+TEST_F(PhysicsTest, ColliderMadeATriggerLaterFollowsItsBody) {
+  // Made solid, switched to trigger, back and again: the trigger still moves with its body.
+  BodyHandle carrier = world.CreateBody({.type = BodyType::Kinematic, .position = {0, 3, 0}});
+  ColliderHandle sensor =
+      world.CreateCollider({.shape = ColliderShape::Sphere(0.3f), .body = carrier});
+  world.SetTrigger(sensor, true);
+  world.SetTrigger(sensor, false);
+  world.SetTrigger(sensor, true);
+  for (int i = 1; i <= 60 && triggerEnters.empty(); ++i) {
+    world.SetKinematicTarget(carrier, {0, 3.0f - 0.1f * float(i), 0}, Quaternion());
+    world.Step(kDt);
+  }
+  ASSERT_EQ(triggerEnters.size(), 1u);
+  EXPECT_TRUE(triggerEnters[0].trigger == sensor);
+  EXPECT_TRUE(triggerEnters[0].other == ground);
+}
+
 // A layer that collides with nothing.
 constexpr int kGhostLayer = 12;
 
