@@ -7,7 +7,8 @@ namespace platform {
 namespace {
 
 float NormalizeDegrees(float a) {
-  a = std::fmod(a, 360.0f);
+  // fmod leaves an angle under one turn as it is (angles read from a rotation always are).
+  if (!(a > -360.0f && a < 360.0f)) a = std::fmod(a, 360.0f);
   if (a < 0.0f) a += 360.0f;
   if (a >= 360.0f) a -= 360.0f;
   return a;
