@@ -7,7 +7,7 @@
 
 #include "platform/storage/date_time.h"
 #include "platform/storage/save_library.h"
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

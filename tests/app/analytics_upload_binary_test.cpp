@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/loopback_http_server.h"
-#include "support/skate_process.h"
+#include "support/https/loopback_http_server.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

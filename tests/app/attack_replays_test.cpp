@@ -27,7 +27,7 @@
 #include "platform/math/random.h"
 #include "platform/storage/storage_system.h"
 #include "register_types.h"
-#include "support/test_save_folder.h"
+#include "support/platform/test_save_folder.h"
 
 using namespace platform;
 

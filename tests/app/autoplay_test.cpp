@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "course_builder/course_builder.h"
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "register_types.h"
-#include "support/test_save_folder.h"
+#include "support/platform/test_save_folder.h"
 #include "ui/framework/screens_manager.h"
 #include "ui/game/game_screen.h"
 #include "ui/game/menu_screen.h"

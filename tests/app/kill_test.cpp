@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

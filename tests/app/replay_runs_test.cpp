@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

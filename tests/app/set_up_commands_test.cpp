@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "support/skate_process.h"
+#include "support/process/skate_process.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

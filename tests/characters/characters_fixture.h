@@ -3,7 +3,7 @@
 #include "characters/register_characters_types.h"
 #include "platform/register_engine_types.h"
 #include "platform/physics/register_physics_types.h"
-#include "support/game_test.h"
+#include "support/game/game_test.h"
 
 // An engine with the character types registered, the game's collision matrix and no data
 // files.

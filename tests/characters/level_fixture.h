@@ -4,9 +4,9 @@
 
 #include "characters_fixture.h"
 #include "game/levels_manager.h"
-#include "support/level_pieces.h"
+#include "support/game/level_pieces.h"
 
-// A level run by the level manager: the test rider (support/level_pieces.h) on a straight
+// A level run by the level manager: the test rider (support/game/level_pieces.h) on a straight
 // track built from the pieces a test gives, with the pre-finish trigger at z = 20 and a camera
 // 4 units behind and 2 above the start looking along +z. The rider stands at the origin. Its
 // gun in the hands holds 3 bullets, no reload; shots hit "Ground" and "Ragdoll", tutorial

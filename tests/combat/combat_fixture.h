@@ -12,8 +12,8 @@
 #include "game/level_base.h"
 #include "platform/math/vector3.h"
 #include "platform/scene/game_object.h"
-#include "support/game_test.h"
-#include "support/level_pieces.h"
+#include "support/game/game_test.h"
+#include "support/game/level_pieces.h"
 
 // An engine on the manual clock with every game type registered and the game's collision
 // matrix (see GameTest).

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/log/log.h"
-#include "support/file_bytes.h"
+#include "support/platform/file_bytes.h"
 
 // Helpers shared by the fuzz targets.
 

@@ -11,8 +11,8 @@
 #include "platform/storage/save_folder.h"
 #include "platform/storage/save_library.h"
 #include "platform/storage/storage_system.h"
-#include "support/numbered.h"
-#include "support/test_save_folder.h"
+#include "support/platform/numbered.h"
+#include "support/platform/test_save_folder.h"
 
 namespace {
 

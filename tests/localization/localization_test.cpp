@@ -13,7 +13,7 @@
 #include "platform/assets/resources.h"
 #include "platform/locale/system_language.h"
 #include "platform/ui/text.h"
-#include "support/game_test.h"
+#include "support/platform/engine_test.h"
 
 using namespace MonetizationFramework::Localization;
 namespace fs = std::filesystem;
@@ -53,7 +53,7 @@ TEST(LocalizationTable, EscapesCaseAndPlaceholders) {
   EXPECT_EQ(FormatText("{1}/{0} {{0}} {2} {x}", {"a", "b"}), "b/a {0} {2} {x}");
 }
 
-class LocalizationManagerTest : public GameTest {
+class LocalizationManagerTest : public EngineTest {
  protected:
   static void SetUpTestSuite() {
     RegisterTypes({platform::RegisterEngineTypes, RegisterLocalizationTypes});

@@ -13,8 +13,8 @@
 #include "localization/localization_table.h"
 #include "platform/render/font_library.h"
 #include "platform/render/utf8.h"
-#include "support/skate_process.h"
-#include "support/test_save_folder.h"
+#include "support/platform/test_save_folder.h"
+#include "support/process/skate_process.h"
 
 using namespace MonetizationFramework::Localization;
 namespace fs = std::filesystem;

@@ -10,9 +10,9 @@
 #include "monetization/remote/remote_utils.h"
 #include "platform/network/network_reachability.h"
 #include "platform/network/http_client.h"
-#include "support/frame_pump.h"
-#include "support/game_test.h"
-#include "support/loopback_http_server.h"
+#include "support/platform/frame_pump.h"
+#include "support/platform/engine_test.h"
+#include "support/https/loopback_http_server.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ Reply Json(std::string body, int status = 200) {
   return reply;
 }
 
-class RemoteSettingsTest : public GameTest {
+class RemoteSettingsTest : public EngineTest {
  protected:
   static void SetUpTestSuite() { RegisterTypes({RegisterMonetizationTypes}); }
 

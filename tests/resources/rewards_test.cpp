@@ -10,7 +10,7 @@
 #include "resources/resource_utils.h"
 #include "resources/reward_types.h"
 #include "save_folder_fixture.h"
-#include "support/test_templates.h"
+#include "support/platform/test_templates.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/engine.h"
 #include "platform/storage/save_folder.h"
 #include "platform/storage/storage_system.h"
-#include "storage/temp_folder.h"
+#include "support/platform/temp_folder.h"
 
 // Each test gets an empty save folder (a fresh install) and starts engines on it; a later
 // engine on the same folder is the next run of the game.
