@@ -7,7 +7,8 @@ namespace platform {
 namespace {
 
 float NormalizeDegrees(float a) {
-  a = std::fmod(a, 360.0f);
+  // fmod leaves an angle under one turn as it is (angles read from a rotation always are).
+  if (!(a > -360.0f && a < 360.0f)) a = std::fmod(a, 360.0f);
   if (a < 0.0f) a += 360.0f;
   if (a >= 360.0f) a -= 360.0f;
   return a;
@@ -36,19 +37,24 @@ Quaternion FromBasis(Vector3 xAxis, Vector3 yAxis, Vector3 zAxis) {
   return Quaternion::Normalize(q);
 }
 
-}  // namespace
-
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-  Vector3 n = axis.Normalized();
-  if (n.SqrMagnitude() == 0.0f) return identity();
+// AngleAxis about an axis of length one, which normalising would leave as it is.
+Quaternion AngleAboutUnitAxis(float degrees, Vector3 n) {
   float half = degrees * Mathf::Deg2Rad * 0.5f;
   float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+  Vector3 n = axis.Normalized();
+  if (n.SqrMagnitude() == 0.0f) return identity();
+  return AngleAboutUnitAxis(degrees, n);
+}
+
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {
-  return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) *
-         AngleAxis(ez, Vector3::forward());
+  return AngleAboutUnitAxis(ey, Vector3::up()) * AngleAboutUnitAxis(ex, Vector3::right()) *
+         AngleAboutUnitAxis(ez, Vector3::forward());
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
@@ -86,6 +92,8 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
 Quaternion Quaternion::Normalize(Quaternion q) {
   float m = std::sqrt(Dot(q, q));
   if (m < Mathf::Epsilon) return identity();
+  // Dividing by one changes nothing, and most rotations arrive of length one.
+  if (m == 1.0f) return q;
   return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 

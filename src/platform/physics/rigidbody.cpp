@@ -125,10 +125,11 @@ void Rigidbody::PullTransform(PhysicsWorld& world) {
     if (!movePosition_ && !moveRotation_) return;
     movePosition_.reset();
     moveRotation_.reset();
-  } else if (world.IsSleeping(body_)) {
-    return;
   }
-  transform()->SetPositionAndRotation(world.Position(body_), world.Rotation(body_));
+  Vector3 position;
+  Quaternion rotation;
+  if (!world.AwakePose(body_, position, rotation)) return;
+  transform()->SetPositionAndRotation(position, rotation);
   RememberTransform();
 }
 

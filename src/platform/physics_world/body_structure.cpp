@@ -74,7 +74,8 @@ void PhysicsWorld::Impl::PlaceBody(BodySlot& body, const btTransform& origin,
 }
 
 void PhysicsWorld::Impl::SyncTriggers(const BodySlot& body) {
-  // Most bodies have no triggers: the origin is worked out for the first one only.
+  // Most bodies have no triggers; for the others the origin is worked out once.
+  if (body.attachedTriggers == 0) return;
   std::optional<btTransform> origin;
   for (uint32_t slot : body.colliders) {
     ColliderSlot& collider = colliders[slot];

@@ -58,6 +58,9 @@ struct BodySlot {
   uint64_t userId = 0;
   void* userPointer = nullptr;
   StepBounds bounds;  // of its shape when that is a single collider's
+  // Its triggers that are objects of their own in the world (SyncTriggers has nothing to place
+  // without them).
+  int attachedTriggers = 0;
 };
 
 struct ColliderSlot {

@@ -69,6 +69,8 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
   SortCandidates();
 
   next_.clear();
+  // The groups come in (a, b) order, as touching_ is sorted: one pass finds each in it.
+  auto previous = touching_.cbegin();
   for (size_t first = 0; first < candidates_.size();) {
     const ColliderHandle a = candidates_[first].a;
     const ColliderHandle b = candidates_[first].b;
@@ -81,7 +83,10 @@ void ContactTracker::Update(const PhysicsWorld::Impl& world, StepEvents& events)
     const ColliderSlot& colliderA = world.colliders[a.index];
     const ColliderSlot& colliderB = world.colliders[b.index];
     const int trigger = colliderA.trigger ? 1 : (colliderB.trigger ? 2 : 0);
-    const bool was = WasTouching(a, b, trigger);
+    const Pair key{a, b, trigger};
+    while (previous != touching_.cend() && KeyLess(*previous, key)) ++previous;
+    const bool was = previous != touching_.cend() && previous->a == a && previous->b == b &&
+                     previous->trigger == trigger;
     if (touchingNow || was) {
       next_.push_back({a, b, trigger});
       if (!was && trigger != 0) {
@@ -211,12 +216,6 @@ void ContactTracker::Partners(ColliderHandle collider, std::vector<ColliderHandl
   auto second = std::lower_bound(byB_.begin(), byB_.end(), collider,
                                  [](const Pair& pair, ColliderHandle c) { return pair.b < c; });
   for (; second != byB_.end() && second->b == collider; ++second) out.push_back(second->a);
-}
-
-bool ContactTracker::WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const {
-  Pair key{a, b, trigger};
-  auto found = std::lower_bound(touching_.begin(), touching_.end(), key, KeyLess<Pair>);
-  return found != touching_.end() && found->a == a && found->b == b && found->trigger == trigger;
 }
 
 }  // namespace platform

@@ -59,8 +59,6 @@ class ContactTracker {
   // The new pair's points, deepest first, into `event`.
   void FillPoints(size_t first, size_t end, ContactEvent& event);
 
-  bool WasTouching(ColliderHandle a, ColliderHandle b, int trigger) const;
-
   std::vector<Pair> touching_;  // sorted by (a, b)
   // touching_ sorted by (b, a), made again on the first use after it changed.
   mutable std::vector<Pair> byB_;

@@ -121,6 +121,18 @@ Quaternion PhysicsWorld::Rotation(BodyHandle handle) const {
   return body ? FromBt(body->rigidBody->getWorldTransform().getRotation()) : Quaternion();
 }
 
+bool PhysicsWorld::AwakePose(BodyHandle handle, Vector3& position, Quaternion& rotation) const {
+  const BodySlot* body = impl_->FindBody(handle, "AwakePose");
+  if (body == nullptr) return false;
+  const btRigidBody& rb = *body->rigidBody;
+  if (body->type == BodyType::Dynamic && rb.getActivationState() == ISLAND_SLEEPING) return false;
+  const btTransform& frame = rb.getWorldTransform();
+  // The origin as OriginTransform places it, without composing the turn.
+  position = FromBt(body->centerOfMass.isZero() ? frame.getOrigin() : frame(-body->centerOfMass));
+  rotation = FromBt(frame.getRotation());
+  return true;
+}
+
 void PhysicsWorld::SetPosition(BodyHandle handle, Vector3 position) {
   const BodySlot* body = impl_->FindBody(handle, "SetPosition");
   if (body) SetPose(handle, position, FromBt(body->rigidBody->getWorldTransform().getRotation()));

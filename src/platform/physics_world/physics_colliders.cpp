@@ -55,6 +55,7 @@ void PhysicsWorld::Impl::AttachObject(uint32_t slot) {
   const int mask = int(matrix.Row(collider.layer));
   if (collider.body >= 0) {
     world.addCollisionObject(&object, group, mask);
+    ++bodies[uint32_t(collider.body)].attachedTriggers;
     return;
   }
   // A static collider is in the broadphase only (with the bounds the world would give it): the
@@ -82,6 +83,7 @@ void PhysicsWorld::Impl::DetachObject(uint32_t slot) {
       ++staticLayoutVersion;
     } else {
       world.removeCollisionObject(collider.object.get());
+      --bodies[uint32_t(collider.body)].attachedTriggers;
     }
   }
 }

@@ -70,6 +70,9 @@ class PhysicsWorld {
   void SetPosition(BodyHandle body, Vector3 position);
   void SetRotation(BodyHandle body, Quaternion rotation);
   void SetPose(BodyHandle body, Vector3 position, Quaternion rotation);
+  // Position and Rotation in one look-up, for a body that is not asleep; false (and nothing
+  // written) for a sleeping dynamic body or a destroyed handle.
+  bool AwakePose(BodyHandle body, Vector3& position, Quaternion& rotation) const;
   // Kinematic bodies reach this pose during the next step, moving with the velocity that takes
   // (and carrying what rests on them). Other bodies are teleported.
   void SetKinematicTarget(BodyHandle body, Vector3 position, Quaternion rotation);

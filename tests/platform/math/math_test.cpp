@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/math/quaternion.h"
 #include "platform/math/random.h"
 
@@ -25,6 +27,14 @@ TEST(Quaternion, EulerAppliesRollThenPitchThenYaw) {
                         Quaternion::AngleAxis(20, Vector3::right()) *
                         Quaternion::AngleAxis(10, Vector3::forward());
   EXPECT_TRUE(Quaternion::Euler(20, 30, 10) == expected);
+  // Bit for bit, also for negative and large angles: replays and state hashes depend on it.
+  for (Vector3 e : {Vector3{20, 30, 10}, Vector3{-75.5f, 400, -0.0f}, Vector3{1e-3f, -190, 725}}) {
+    const Quaternion turns = Quaternion::AngleAxis(e.y, Vector3::up()) *
+                             Quaternion::AngleAxis(e.x, Vector3::right()) *
+                             Quaternion::AngleAxis(e.z, Vector3::forward());
+    const Quaternion euler = Quaternion::Euler(e);
+    EXPECT_EQ(std::memcmp(&euler, &turns, sizeof euler), 0) << e;
+  }
 }
 
 TEST(Quaternion, LookRotationPointsForwardAndKeepsUp) {

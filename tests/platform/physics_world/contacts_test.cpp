@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "physics_fixture.h"
 #include "platform/log/log.h"
 #include "platform/physics_world/collision_matrix.h"
@@ -83,17 +85,33 @@ TEST_F(PhysicsTest, TriggerEnteredAndLeftReportsOnceEach) {
 }
 
 TEST_F(PhysicsTest, TriggerOnAKinematicBodyFindsStaticColliders) {
-  BodyHandle carrier = world.CreateBody({.type = BodyType::Kinematic, .position = {0, 3, 0}});
-  ColliderHandle sensor = world.CreateCollider(
-      {.shape = ColliderShape::Sphere(0.3f), .body = carrier, .isTrigger = true});
-  for (int i = 1; i <= 60 && triggerEnters.empty(); ++i) {
-    world.SetKinematicTarget(carrier, {0, 3.0f - 0.1f * float(i), 0}, Quaternion());
+  // One made a trigger, one made solid and switched to trigger, back and again: both move with
+  // their bodies.
+  BodyHandle carriers[2];
+  ColliderHandle sensors[2];
+  for (int k = 0; k < 2; ++k) {
+    carriers[k] =
+        world.CreateBody({.type = BodyType::Kinematic, .position = {3.0f * float(k), 3, 0}});
+    sensors[k] = world.CreateCollider(
+        {.shape = ColliderShape::Sphere(0.3f), .body = carriers[k], .isTrigger = k == 0});
+  }
+  world.SetTrigger(sensors[1], true);
+  world.SetTrigger(sensors[1], false);
+  world.SetTrigger(sensors[1], true);
+  for (int i = 1; i <= 60 && triggerEnters.size() < 2; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      world.SetKinematicTarget(carriers[k], {3.0f * float(k), 3.0f - 0.1f * float(i), 0},
+                               Quaternion());
+    }
     world.Step(kDt);
   }
-  ASSERT_EQ(triggerEnters.size(), 1u);
-  EXPECT_TRUE(triggerEnters[0].trigger == sensor);
-  EXPECT_TRUE(triggerEnters[0].other == ground);
-  EXPECT_TRUE(triggerEnters[0].triggerBody == carrier);
+  ASSERT_EQ(triggerEnters.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    const bool found = std::any_of(triggerEnters.begin(), triggerEnters.end(), [&](auto& e) {
+      return e.trigger == sensors[k] && e.other == ground && e.triggerBody == carriers[k];
+    });
+    EXPECT_TRUE(found) << "sensor " << k << " never met the ground";
+  }
 }
 
 // A layer that collides with nothing.
