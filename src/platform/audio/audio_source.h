@@ -37,7 +37,6 @@ class AudioSource : public Component {
   void SetLoop(bool loop);
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch);  // clamped to [0, 3]
-  bool PlayOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
   // The group the source plays through (none: straight to the output). Resolving the group
   // named by designer data needs the running engine.

@@ -11,7 +11,6 @@ class CapsuleCollider : public Collider {
  public:
   Vector3 Center() const { return center_; }
   void SetCenter(Vector3 center);
-  float Radius() const { return radius_; }
   void SetRadius(float radius);
   float Height() const { return height_; }
   void SetHeight(float height);

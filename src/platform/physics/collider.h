@@ -31,9 +31,7 @@ class Collider : public Component {
   void SetIsTrigger(bool isTrigger);
   // Surface: contacts combine both sides as the average. A body has one surface for all its
   // colliders: its first collider's.
-  float Friction() const { return friction_; }
   void SetFriction(float friction);
-  float Bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
 
   // The rigid body this collider belongs to, or null for a static collider.

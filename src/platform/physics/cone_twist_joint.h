@@ -9,9 +9,6 @@ namespace platform {
 // z axis) and ±swing2Limit (about its y axis, the secondary axis).
 class ConeTwistJoint : public Joint {
  public:
-  float Swing1Limit() const { return swing1Limit_; }
-  float Swing2Limit() const { return swing2Limit_; }
-  float TwistLimit() const { return twistLimit_; }
   void SetLimits(float swing1Degrees, float swing2Degrees, float twistDegrees);
 
   template <class F>

@@ -9,8 +9,6 @@ namespace platform {
 // had when the joint was made.
 class HingeJoint : public Joint {
  public:
-  bool UseLimits() const { return useLimits_; }
-  float LowerLimit() const { return lowerLimit_; }
   float UpperLimit() const { return upperLimit_; }
   void SetLimits(float lowerDegrees, float upperDegrees);
   void SetUseLimits(bool useLimits);

@@ -58,11 +58,6 @@ void Joint::SetSecondaryAxis(Vector3 axis) {
   Reconnect();
 }
 
-void Joint::SetEnableCollision(bool enable) {
-  enableCollision_ = enable;
-  Reconnect();
-}
-
 bool Joint::IsConnected() const {
   PhysicsSystem* system = PhysicsSystem::Find();
   return !handle_.IsNone() && system && system->World().IsValid(handle_);

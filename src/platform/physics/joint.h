@@ -29,14 +29,10 @@ class Joint : public Component {
 
   Rigidbody* ConnectedBody() const { return connectedBody_.Get(); }
   void SetConnectedBody(Rigidbody* body);
-  Vector3 Anchor() const { return anchor_; }
   void SetAnchor(Vector3 anchor);
   Vector3 Axis() const { return axis_; }
   void SetAxis(Vector3 axis);
-  Vector3 SecondaryAxis() const { return secondaryAxis_; }
   void SetSecondaryAxis(Vector3 axis);
-  bool EnableCollision() const { return enableCollision_; }
-  void SetEnableCollision(bool enable);
 
   // The joint in the engine's physics world; none while it is not made.
   JointHandle Handle() const { return handle_; }

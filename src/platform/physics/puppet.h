@@ -54,12 +54,8 @@ class Puppet : public Component {
   // Whether the dead muscles may fall asleep when at rest; applies at once.
   void SetSleepAllowed(bool allowed);
 
-  const PuppetMuscles& MuscleData() const { return muscleData_; }
   void SetMuscleData(PuppetMuscles muscles) { muscleData_ = std::move(muscles); }
-  Transform* TargetRoot() const { return targetRoot_.Get(); }
   void SetTargetRoot(Transform* root) { targetRoot_ = root; }
-  const std::string& MuscleLayer() const { return layer_; }
-  void SetMuscleLayer(std::string layerName) { layer_ = std::move(layerName); }
   void SetDamping(float linear, float angular);
   void SetFriction(float friction) { friction_ = friction; }
   // Destroys the muscles and builds them again from the settings, alive, in the bind pose

@@ -10,7 +10,6 @@ class SphereCollider : public Collider {
  public:
   Vector3 Center() const { return center_; }
   void SetCenter(Vector3 center);
-  float Radius() const { return radius_; }
   void SetRadius(float radius);
 
   ColliderShape LocalShape() const override { return ColliderShape::Sphere(radius_, center_); }

@@ -201,10 +201,6 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
   }
 }
 
-const CollisionMatrix& PhysicsWorld::Matrix() const {
-  return impl_->matrix;
-}
-
 void PhysicsWorld::SetCollisionMatrix(const CollisionMatrix& matrix) {
   if (matrix == impl_->matrix) return;
   impl_->matrix = matrix;
@@ -215,10 +211,6 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
   CollisionMatrix matrix = impl_->matrix;
   matrix.SetCollides(layerA, layerB, collide);
   SetCollisionMatrix(matrix);
-}
-
-int PhysicsWorld::SolverIterations() const {
-  return impl_->world.getSolverInfo().m_numIterations;
 }
 
 void PhysicsWorld::SetSolverIterations(int iterations) {

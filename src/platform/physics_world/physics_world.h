@@ -45,11 +45,9 @@ class PhysicsWorld {
   // --- World -------------------------------------------------------------------------------
   Vector3 Gravity() const;
   void SetGravity(Vector3 gravity);  // default (0, -9.81, 0)
-  const CollisionMatrix& Matrix() const;
   void SetCollisionMatrix(const CollisionMatrix& matrix);
   void SetLayersCollide(int layerA, int layerB, bool collide);
   // Constraint solver passes a step (default 5; at least 1).
-  int SolverIterations() const;
   void SetSolverIterations(int iterations);
   void SetListener(PhysicsListener listener);
   // One simulation step of dt seconds (dt must be positive and finite), then event delivery.
