@@ -23,6 +23,10 @@ case $target in
   *) echo "scripts/cross.sh: unknown target $target" >&2; exit 2 ;;
 esac
 
+# ccache's path rewriting (CCACHE_BASEDIR) makes CMake record the sysroot's system headers at a
+# wrong path, and the target's C library headers then mix with the cross compiler's.
+unset CCACHE_BASEDIR
+
 scripts/cross-sysroot.sh "$deb_arch" "$PWD/build-sysroot-$deb_arch"
 . scripts/generator.sh
 build=build-$target
