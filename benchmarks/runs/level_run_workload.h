@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/resources.h"
+#include "platform/assets/type_registry.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/puppet.h"
+#include "platform/physics/register_physics_types.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics_world/layer_mask.h"
 
@@ -71,6 +74,18 @@ class RiderDriver : public platform::Component {
   platform::Rigidbody* body_ = nullptr;
 };
 
+// The game's layer table as it ships (Settings/PhysicsSettings.json), so the pieces sit on the
+// layers the game gives them; read once.
+inline const std::vector<std::string>& ShippedLayers() {
+  static const std::vector<std::string> layers = [] {
+    platform::RegisterPhysicsTypes(platform::TypeRegistry::Global());
+    const auto* shipped =
+        platform::Resources::LoadAsset<platform::PhysicsSettings>(platform::PhysicsSettings::kPath);
+    return shipped ? shipped->layers : std::vector<std::string>();
+  }();
+  return layers;
+}
+
 // The workload in the current engine (built by the constructor; the engine must be new).
 class LevelRun {
  public:
@@ -81,22 +96,7 @@ class LevelRun {
     Time::SetFixedDeltaTime(float(kStepSeconds));
     PhysicsSettings settings;
     settings.gravity = {0, -9.8f, 0};
-    // The game's layer table (Settings/PhysicsSettings.json), so the pieces sit on their layers.
-    settings.layers = {"Default",
-                       "Trigger",
-                       "UI",
-                       "",
-                       "",
-                       "",
-                       "",
-                       "",
-                       "Character",
-                       "Ragdoll",
-                       "Ground",
-                       "Barrier",
-                       "NoCollision",
-                       "Railing",
-                       "SpringBoard"};
+    settings.layers = ShippedLayers();
     // World statics collide with nothing of their own; triggers see the rider only.
     settings.ignoredLayerPairs =
         std::vector<std::array<std::string, 2>>{{"Ground", "Ground"},
