@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/log/log.h"
@@ -133,20 +132,6 @@ std::optional<PcmSound> ParseWav(std::span<const uint8_t> bytes, std::string_vie
   if (!layout) return std::nullopt;
   return PcmSound{layout->frequency, layout->channels,
                   ToSamples(bytes.subspan(layout->dataOffset, layout->dataBytes))};
-}
-
-std::optional<PcmSound> ReadWav(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return Fail(path.string(), "file cannot be opened");
-  // One read of the whole file: sound files are the largest assets read at load.
-  const std::streamoff size = in.tellg();
-  if (size < 0) return Fail(path.string(), "file cannot be read");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    return Fail(path.string(), "file cannot be read");
-  }
-  return ParseWav(bytes, path.string());
 }
 
 std::optional<WavLayout> ReadWavLayout(const std::filesystem::path& path) {

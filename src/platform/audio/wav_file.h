@@ -20,9 +20,6 @@ struct PcmSound {
 // unsupported data logs an error naming `sourceName` and what was wrong, and returns none.
 std::optional<PcmSound> ParseWav(std::span<const uint8_t> bytes, std::string_view sourceName);
 
-// Reads and parses a WAV file; a missing or unreadable file is reported like damaged data.
-std::optional<PcmSound> ReadWav(const std::filesystem::path& path);
-
 // Where the samples of a WAV file are, found from its headers alone.
 struct WavLayout {
   int frequency = 0;
