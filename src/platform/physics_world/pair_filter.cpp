@@ -71,9 +71,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
       (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0) {
     return false;
   }
-  Side a = Describe(world_, static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-  Side b = Describe(world_, static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+  const auto* object0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+  const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+  Side a = Describe(world_, object0);
+  Side b = Describe(world_, object1);
   if (a.body >= 0 && a.body == b.body) return false;
+  // Bodies a joint keeps apart never pair, rather than pairing for the dispatcher to turn the
+  // pair down every step (a ragdoll's bones are most of its pairs).
+  if (!object0->checkCollideWith(object1) || !object1->checkCollideWith(object0)) return false;
   if (a.trigger && b.trigger) return false;
   if (a.trigger || b.trigger) return a.moving || b.moving;
   return a.dynamic || b.dynamic;

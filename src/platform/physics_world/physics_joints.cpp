@@ -104,7 +104,12 @@ void PhysicsWorld::DestroyJoint(JointHandle handle) {
         "created)");
     return;
   }
+  const JointSlot& joint = impl_->joints[handle.index];
+  const uint32_t bodyA = joint.bodyA;
+  const bool keptApart = !joint.desc.connectedBodiesCollide;
   impl_->DestroyJointSlot(handle.index);
+  // The bodies it kept apart had no pair: rebuilding one pairs them again where they overlap.
+  if (keptApart) impl_->RebuildBody(bodyA);
 }
 
 bool PhysicsWorld::IsValid(JointHandle joint) const {

@@ -97,6 +97,20 @@ TEST_F(JointTest, JointedBodiesDoNotCollideUnlessAsked) {
   EXPECT_EQ(overlapping(true), 1);
 }
 
+TEST_F(JointTest, BodiesCollideOnceTheJointKeepingThemApartIsGone) {
+  world.SetGravity({});
+  BodyHandle a = Box({0, 2, 0}, {1, 1, 1});
+  BodyHandle b = Box({0, 2.6f, 0}, {1, 1, 1});
+  JointHandle joint = world.CreateJoint(
+      {.bodyA = a, .bodyB = b, .anchorA = {0, 0.3f, 0}, .anchorB = {0, -0.3f, 0}});
+  Steps(5);
+  world.DestroyJoint(joint);
+  contactEnters.clear();
+  Steps(5);
+  EXPECT_EQ(CountFor(contactEnters, a), 1);
+  EXPECT_GT(world.Position(b).y - world.Position(a).y, 0.61f);  // pushed apart
+}
+
 TEST_F(JointTest, DestroyingABodyDestroysItsJoints) {
   BodyHandle rod = Rod({0, 4.5f, 0});
   JointHandle joint = world.CreateJoint({.bodyA = anchor, .bodyB = rod, .anchorB = {0, 0.5f, 0}});
