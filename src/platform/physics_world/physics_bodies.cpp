@@ -64,8 +64,8 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
   info.m_angularSleepingThreshold = kSleepAngularSpeed;
   body.rigidBody = std::make_unique<btRigidBody>(info);
   btRigidBody& rb = *body.rigidBody;
-  // No gyroscopic term: the bodies are damped and their spins short (limbs, props, the rider),
-  // where it changes nothing one sees, and it is a large part of an awake ragdoll's step.
+  // No gyroscopic term: what spins here (limbs, fragments) spins briefly, where the term changes
+  // nothing one sees, and it is a large part of an awake ragdoll's step.
   rb.setFlags(rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   rb.setUserIndex(int(slot));
   rb.setUserIndex2(kBodyObject);
