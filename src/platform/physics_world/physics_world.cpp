@@ -7,6 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/physics_world/bullet_world.h"
 #include "platform/physics_world/capsule_box_collision.h"
+#include "platform/physics_world/capsule_capsule_collision.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ PhysicsWorld::Impl::Impl(CollisionMatrix matrix_) : matrix(matrix_) {
   world.getPairCache()->setOverlapFilterCallback(&pairFilter);
   dispatcher.setNearCallback(&NarrowPhase);
   RegisterCapsuleBoxAlgorithm(dispatcher);
+  RegisterCapsuleCapsuleAlgorithm(dispatcher);
   // Bullet refreshes the bounds of awake objects only; whatever moves a static or sleeping
   // object (placing a body, moving or reshaping a static collider) refreshes its bounds itself.
   world.setForceUpdateAllAabbs(false);
