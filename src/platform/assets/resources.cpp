@@ -99,6 +99,15 @@ const GameObject* Resources::LoadTemplate(std::string_view path) {
   return loaded;
 }
 
+bool Resources::HasTemplate(std::string_view path) {
+  Store& s = GetStore();
+  std::string key(path);
+  if (s.templates.count(key)) return true;
+  if (s.missing.count(key) || !AssetPath::IsSafe(key)) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(AssetPath::FileOf(key, ".json"), error);
+}
+
 Asset* Resources::LoadAssetObject(std::string_view path) {
   Store& s = GetStore();
   std::string key(path);
