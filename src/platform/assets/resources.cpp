@@ -1,13 +1,12 @@
 #include "platform/assets/resources.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/asset_path.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/storage/posix_file.h"
 
 namespace platform {
 
@@ -134,14 +133,12 @@ const std::string* Resources::LoadText(std::string_view path) {
     s.missing[key] = true;
     return nullptr;
   }
-  std::ifstream in(s.root / (key + ".txt"), std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadWholeFile(s.root / (key + ".txt"));
+  if (!text) {
     s.missing[key] = true;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return &(s.texts[key] = text.str());
+  return &(s.texts[key] = std::move(*text));
 }
 
 void Resources::Clear() {
