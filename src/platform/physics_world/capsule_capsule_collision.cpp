@@ -51,11 +51,21 @@ SegmentsClosest ClosestSegments(const btVector3& a0, const btVector3& d0, const 
     if (len1 <= SIMD_EPSILON) {
       s = Clamp01(-c / len0);
     } else {
-      // The closest points of the lines, s clamped onto the first segment (any s when they are
-      // parallel), then t for that s, and s again when t had to be clamped.
+      // The closest points of the lines, s clamped onto the first segment, then t for that s,
+      // and s again when t had to be clamped. Parallel segments take the middle of the stretch
+      // where they lie side by side (or the first's end nearer the second), so that one contact
+      // holds them without a turn.
       const btScalar b = d0.dot(d1);
       const btScalar denominator = len0 * len1 - b * b;
-      s = denominator > SIMD_EPSILON * len0 * len1 ? Clamp01((b * f - c * len1) / denominator) : 0;
+      if (denominator > SIMD_EPSILON * len0 * len1) {
+        s = Clamp01((b * f - c * len1) / denominator);
+      } else {
+        const btScalar from = -c / len0;  // the second's ends on the first's line
+        const btScalar to = (b - c) / len0;
+        const btScalar lo = btMax(btScalar(0), btMin(from, to));
+        const btScalar hi = btMin(btScalar(1), btMax(from, to));
+        s = lo <= hi ? (lo + hi) * btScalar(0.5) : Clamp01(lo);
+      }
       t = (b * s + f) / len1;
       if (t < 0) {
         t = 0;

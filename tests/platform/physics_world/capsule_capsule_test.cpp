@@ -13,11 +13,10 @@ struct SegmentsCase {
   const char* name;
   btVector3 a0, b0, a1, b1;
   float distance;
-  btVector3 on0;  // nan components: any point of a flat stretch may do
+  btVector3 on0;
 };
 
 TEST(ClosestSegments, FindsTheClosestPointsOfEachArrangement) {
-  const float nan = std::nanf("");
   const SegmentsCase cases[] = {
       {"crossing above", {-1, 1, 0}, {1, 1, 0}, {0, 0, -1}, {0, 0, 1}, 1.0f, {0, 1, 0}},
       {"skew, ends clamped",
@@ -27,7 +26,7 @@ TEST(ClosestSegments, FindsTheClosestPointsOfEachArrangement) {
        {0, 0, 1},
        std::sqrt(5.0f),
        {2, 1, 0}},
-      {"parallel, overlapping", {0, 1, 0}, {2, 1, 0}, {1, 0, 0}, {3, 0, 0}, 1.0f, {nan, 1, 0}},
+      {"parallel, side by side", {0, 1, 0}, {2, 1, 0}, {1, 0, 0}, {3, 0, 0}, 1.0f, {1.5f, 1, 0}},
       {"parallel, end to end", {-2, 0, 0}, {-1, 0, 0}, {1, 0, 0}, {3, 0, 0}, 2.0f, {-1, 0, 0}},
       {"intersecting", {-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, 0.0f, {0, 0, 0}},
       {"a point and a segment", {0, 2, 0}, {0, 2, 0}, {-1, 0, 0}, {1, 0, 0}, 2.0f, {0, 2, 0}},
@@ -42,9 +41,7 @@ TEST(ClosestSegments, FindsTheClosestPointsOfEachArrangement) {
       EXPECT_NEAR((r.on0 - r.on1).length(), c.distance, 1e-5f);
       const btVector3& on0 = swapped ? r.on1 : r.on0;
       for (int k = 0; k < 3; ++k) {
-        if (!std::isnan(c.on0[k])) {
-          EXPECT_NEAR(on0[k], c.on0[k], 1e-5f) << "axis " << k;
-        }
+        EXPECT_NEAR(on0[k], c.on0[k], 1e-5f) << "axis " << k;
       }
     }
   }
