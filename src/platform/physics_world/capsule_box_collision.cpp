@@ -1,6 +1,5 @@
 #include "platform/physics_world/capsule_box_collision.h"
 
-#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -102,17 +101,13 @@ SegmentBoxClosest ClosestSegmentBox(const btVector3& a, const btVector3& d, cons
 CapsuleBoxAlgorithm::CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                          const btCollisionObjectWrapper* body0,
                                          const btCollisionObjectWrapper* body1, bool swapped)
-    : btActivatingCollisionAlgorithm(info, body0, body1), swapped_(swapped) {
+    : ContactAlgorithm(info, body0, body1), swapped_(swapped) {
   const btCollisionObject* capsule = (swapped ? body1 : body0)->getCollisionObject();
   const btCollisionObject* box = (swapped ? body0 : body1)->getCollisionObject();
   if (m_dispatcher->needsCollision(capsule, box)) {
     manifold_ = m_dispatcher->getNewManifold(capsule, box);
     ownManifold_ = true;
   }
-}
-
-CapsuleBoxAlgorithm::~CapsuleBoxAlgorithm() {
-  if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
 }
 
 void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
@@ -192,10 +187,7 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
 btCollisionAlgorithm* CapsuleBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
-  // The dispatcher's pool holds elements the size of its largest built-in algorithm.
-  static_assert(sizeof(CapsuleBoxAlgorithm) <= sizeof(btConvexConvexAlgorithm));
-  void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleBoxAlgorithm));
-  return new (memory) CapsuleBoxAlgorithm(info, body0, body1, m_swapped);
+  return NewContactAlgorithm<CapsuleBoxAlgorithm>(info, body0, body1, m_swapped);
 }
 
 void RegisterCapsuleBoxAlgorithm(btCollisionDispatcher& dispatcher) {

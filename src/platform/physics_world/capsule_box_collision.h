@@ -2,7 +2,7 @@
 
 // Capsule-against-box contacts for Bullet's dispatcher. Internal to the physics world.
 
-#include <btBulletDynamicsCommon.h>
+#include "platform/physics_world/contact_algorithm.h"
 
 namespace platform {
 
@@ -20,23 +20,15 @@ SegmentBoxClosest ClosestSegmentBox(const btVector3& a, const btVector3& d, cons
 // convex search: a capsule lying on a face gets both ends of its span over the face at once (so
 // it rests on two points from the first step), an edge or corner gets its closest point. A
 // capsule whose core reaches into the box falls back to Bullet's convex search for the way out.
-class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
+class CapsuleBoxAlgorithm : public ContactAlgorithm {
  public:
   CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                       const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                       bool swapped);
-  ~CapsuleBoxAlgorithm() override;
 
   void processCollision(const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo& dispatchInfo,
                         btManifoldResult* result) override;
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
-    return 1;
-  }
-  void getAllContactManifolds(btManifoldArray& manifolds) override {
-    if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
-  }
 
   struct CreateFunc : public btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
@@ -45,9 +37,7 @@ class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
   };
 
  private:
-  btPersistentManifold* manifold_ = nullptr;  // capsule's object first
-  bool ownManifold_ = false;
-  bool swapped_;  // body0 is the box
+  bool swapped_;  // body0 is the box (the manifold has the capsule's object first)
 };
 
 // Makes the dispatcher use CapsuleBoxAlgorithm for capsule-box pairs (either order).

@@ -1,7 +1,5 @@
 #include "platform/physics_world/capsule_capsule_collision.h"
 
-#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
-
 namespace platform {
 
 namespace {
@@ -82,14 +80,12 @@ SegmentsClosest ClosestSegments(const btVector3& a0, const btVector3& d0, const 
 CapsuleCapsuleAlgorithm::CapsuleCapsuleAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper* body0,
                                                  const btCollisionObjectWrapper* body1)
-    : btActivatingCollisionAlgorithm(info, body0, body1),
-      manifold_(info.m_manifold),
-      breakingThreshold_(manifold_ ? manifold_->getContactBreakingThreshold()
-                                   : BreakingThreshold(m_dispatcher, body0->getCollisionObject(),
-                                                       body1->getCollisionObject())) {}
-
-CapsuleCapsuleAlgorithm::~CapsuleCapsuleAlgorithm() {
-  if (ownManifold_ && manifold_) m_dispatcher->releaseManifold(manifold_);
+    : ContactAlgorithm(info, body0, body1),
+      breakingThreshold_(info.m_manifold
+                             ? info.m_manifold->getContactBreakingThreshold()
+                             : BreakingThreshold(m_dispatcher, body0->getCollisionObject(),
+                                                 body1->getCollisionObject())) {
+  manifold_ = info.m_manifold;
 }
 
 void CapsuleCapsuleAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
@@ -140,10 +136,7 @@ void CapsuleCapsuleAlgorithm::processCollision(const btCollisionObjectWrapper* b
 btCollisionAlgorithm* CapsuleCapsuleAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
-  // The dispatcher's pool holds elements the size of its largest built-in algorithm.
-  static_assert(sizeof(CapsuleCapsuleAlgorithm) <= sizeof(btConvexConvexAlgorithm));
-  void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleCapsuleAlgorithm));
-  return new (memory) CapsuleCapsuleAlgorithm(info, body0, body1);
+  return NewContactAlgorithm<CapsuleCapsuleAlgorithm>(info, body0, body1);
 }
 
 void RegisterCapsuleCapsuleAlgorithm(btCollisionDispatcher& dispatcher) {

@@ -2,7 +2,7 @@
 
 // Capsule-against-capsule contacts for Bullet's dispatcher. Internal to the physics world.
 
-#include <btBulletDynamicsCommon.h>
+#include "platform/physics_world/contact_algorithm.h"
 
 namespace platform {
 
@@ -18,23 +18,15 @@ SegmentsClosest ClosestSegments(const btVector3& a0, const btVector3& d0, const 
 // for capsules, with a manifold held only while the capsules are within reach of each other: a
 // ragdoll's bones overlap in the broad phase most of the time without touching, and an empty
 // manifold still costs the solver and the island builder every step.
-class CapsuleCapsuleAlgorithm : public btActivatingCollisionAlgorithm {
+class CapsuleCapsuleAlgorithm : public ContactAlgorithm {
  public:
   CapsuleCapsuleAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                           const btCollisionObjectWrapper* body0,
                           const btCollisionObjectWrapper* body1);
-  ~CapsuleCapsuleAlgorithm() override;
 
   void processCollision(const btCollisionObjectWrapper* body0,
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo& dispatchInfo,
                         btManifoldResult* result) override;
-  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                 btManifoldResult*) override {
-    return 1;
-  }
-  void getAllContactManifolds(btManifoldArray& manifolds) override {
-    if (manifold_ && ownManifold_) manifolds.push_back(manifold_);
-  }
 
   struct CreateFunc : public btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
@@ -43,8 +35,6 @@ class CapsuleCapsuleAlgorithm : public btActivatingCollisionAlgorithm {
   };
 
  private:
-  btPersistentManifold* manifold_ = nullptr;  // a shared one (compounds), or ours while in reach
-  bool ownManifold_ = false;
   // The pair's breaking distance, as the dispatcher gives it to a new manifold (the shapes stay
   // the same for the algorithm's life).
   btScalar breakingThreshold_;
