@@ -85,11 +85,11 @@ std::vector<std::string> ValidateLevels(const fs::path& root) {
   std::map<const platform::GameObject*, std::string> listed;
   auto list = [&](const std::vector<LevelInfo>& levels, const char* field) {
     for (size_t i = 0; i < levels.size(); ++i) {
-      if (!levels[i].LevelTemplate) {
+      if (const platform::GameObject* level = levels[i].LevelTemplate.Get()) {
+        listed.emplace(level, std::string());
+      } else {
         problems.push_back(std::string(kSettings) + ".json: " + field + "[" + std::to_string(i) +
                            "]: no level template");
-      } else {
-        listed.emplace(levels[i].LevelTemplate, std::string());
       }
     }
   };

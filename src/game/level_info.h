@@ -2,14 +2,17 @@
 
 #include <string>
 
-#include "platform/scene/game_object.h"
+#include "platform/assets/template_ref.h"
 
-// One level of the level lists: the template of its LevelBase object. The level's name is the
-// template's name.
+// One level of the level lists: the template of its LevelBase object, read when the level is
+// first played. The level's name is the template's name.
 struct LevelInfo {
-  const platform::GameObject* LevelTemplate = nullptr;
+  platform::TemplateRef LevelTemplate;
 
-  std::string Name() const { return LevelTemplate ? LevelTemplate->Name() : std::string(); }
+  std::string Name() const {
+    const platform::GameObject* level = LevelTemplate.Get();
+    return level ? level->Name() : std::string();
+  }
 
   template <class F>
   static void Reflect(F& f) {

@@ -40,11 +40,15 @@ void LevelsManager::CreateLevel() {
     return;
   }
   LevelInfo info = _currentLevelsSettings->GetCurrentLevel();
-  if (!info.LevelTemplate) {
-    platform::Log::Error("LevelsManager: the current level has no template");
+  const platform::GameObject* levelTemplate = info.LevelTemplate.Get();
+  if (!levelTemplate) {
+    platform::Log::Error(info.LevelTemplate.IsSet()
+                             ? "LevelsManager: the current level's template " +
+                                   info.LevelTemplate.Path() + " cannot be used"
+                             : "LevelsManager: the current level has no template");
     return;
   }
-  platform::GameObject* copy = platform::Instantiate(*info.LevelTemplate);
+  platform::GameObject* copy = platform::Instantiate(*levelTemplate);
   LevelBase* level = copy->GetComponent<LevelBase>();
   if (!level) {
     platform::Log::Error("Level template " + info.Name() + " has no LevelBase on its root");

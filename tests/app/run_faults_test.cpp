@@ -72,14 +72,14 @@ class RunFaults : public ::testing::Test {
         {"values", {{"completed_levels_count", {{"type", "int"}, {"value", count}}}}}};
     std::ofstream(Save() / "saves" / "SaveFile.es3") << file.dump(2);
   }
-  // A copy of the shipped assets whose Settings folder is a real copy (the rest linked).
-  fs::path AssetsCopy() const {
+  // A copy of the shipped assets whose `copied` folder is a real copy (the rest linked).
+  fs::path AssetsCopy(const fs::path& copied = "Settings") const {
     const fs::path shipped = fs::path(SKATE_SOURCE_DIR) / "assets";
     const fs::path copy = dir / "assets";
     fs::create_directories(copy);
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-      if (entry.path().filename() == "Settings") {
-        fs::copy(entry.path(), copy / "Settings", fs::copy_options::recursive);
+      if (entry.path().filename() == copied) {
+        fs::copy(entry.path(), copy / copied, fs::copy_options::recursive);
       } else {
         fs::create_symlink(entry.path(), copy / entry.path().filename());
       }
@@ -212,6 +212,35 @@ TEST_F(RunFaults, ABrokenOrMissingDataFileIsNamedOnStderrAndOnTheScreenAndExits1
     EXPECT_GT(white, 1000) << "the message is drawn";
     stbi_image_free(pixels);
   }
+}
+
+// Level files are read when their level is first played: a broken one stops the game when a
+// player reaches it, not before; a level file that is not there at all is named at start.
+TEST_F(RunFaults, ABrokenLevelFileIsNamedWhenItsLevelIsPlayedAndAMissingOneAtStart) {
+  const fs::path assets = AssetsCopy("Prefabs");
+  const fs::path third = assets / "Prefabs" / "Levels" / "Level3.json";
+  fs::resize_file(third, fs::file_size(third) / 2);
+  const std::string common =
+      "--headless --quiet --frames 30 --assets " + assets.string() + " --save-dir " +
+      Save().string() + " ";
+  const std::string cannotRun =
+      "skate: the game cannot run: a data file it needs is missing or broken:\n  ";
+
+  SkateOutcome first = Skate(common);
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  SkateOutcome third_level = Skate(common + "--level 2");
+  EXPECT_EQ(third_level.exitCode, 1);
+  EXPECT_NE(third_level.err.find(cannotRun + "Prefabs/Levels/Level3.json: syntax error at line "),
+            std::string::npos)
+      << third_level.err;
+
+  fs::remove(third);
+  SkateOutcome missing = Skate(common);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find(cannotRun + "Prefabs/Levels/Level3.json: the file does not exist "
+                                         "(Settings/LevelsSettings.json refers to it)"),
+            std::string::npos)
+      << missing.err;
 }
 
 TEST_F(RunFaults, AWindowRunWithoutADisplayExits1SayingSo) {

@@ -67,7 +67,7 @@ TEST_F(LevelChoiceTest, NoTutorialsStartsAtTheFirstRegularLevel) {
 TEST_F(LevelChoiceTest, AnEmptyRegularListIsReportedNotACrash) {
   platform::LogCapture log;
   LevelsSettings settings = MakeSettings(1, 0);
-  EXPECT_EQ(settings.GetLevel(1).LevelTemplate, nullptr);
+  EXPECT_EQ(settings.GetLevel(1).LevelTemplate.Get(), nullptr);
   EXPECT_TRUE(log.ContainsError("no regular levels"));
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
@@ -16,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/network/http_client.h"
+#include "platform/storage/posix_file.h"
 #include "platform/storage/save_folder.h"
 #include "platform/storage/storage_system.h"
 
@@ -54,16 +53,8 @@ std::optional<Json> EventOfLine(const std::string& line) {
   return event;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 uint64_t CountLines(const std::filesystem::path& path) {
-  std::optional<std::string> bytes = ReadFile(path);
+  std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return 0;
   uint64_t lines = 0;
   size_t start = 0;
@@ -157,7 +148,7 @@ void AnalyticsUploader::StartAttempt(double now) {
     if (sealed.empty()) return;
   }
   const std::filesystem::path batch = sealed.front();
-  std::optional<std::string> lines = ReadFile(batch);
+  std::optional<std::string> lines = ReadWholeFile(batch);
   if (!lines) {
     Log::Error("cannot read the analytics batch '" + batch.string() + "'");
     Reschedule(now, true);

@@ -1,10 +1,9 @@
 #include "platform/assets/json_file.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/json/json_nesting.h"
 #include "platform/log/printable.h"
+#include "platform/storage/posix_file.h"
 
 namespace platform {
 
@@ -37,14 +36,12 @@ std::string Reason(const nlohmann::json::parse_error& e) {
 }  // namespace
 
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, LoadContext& ctx) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream buffer;
-  if (in) buffer << in.rdbuf();
-  if (!in || in.bad()) {
+  std::optional<std::string> text = ReadWholeFile(file);
+  if (!text) {
     ctx.Error("can't read the file");
     return std::nullopt;
   }
-  return ParseJsonText(buffer.str(), ctx);
+  return ParseJsonText(*text, ctx);
 }
 
 std::optional<nlohmann::json> ParseJsonText(const std::string& text, LoadContext& ctx) {

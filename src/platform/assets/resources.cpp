@@ -1,13 +1,12 @@
 #include "platform/assets/resources.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/asset_path.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
+#include "platform/storage/posix_file.h"
 
 namespace platform {
 
@@ -99,6 +98,15 @@ const GameObject* Resources::LoadTemplate(std::string_view path) {
   return loaded;
 }
 
+bool Resources::HasTemplate(std::string_view path) {
+  Store& s = GetStore();
+  std::string key(path);
+  if (s.templates.count(key)) return true;
+  if (s.missing.count(key) || !AssetPath::IsSafe(key)) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(AssetPath::FileOf(key, ".json"), error);
+}
+
 Asset* Resources::LoadAssetObject(std::string_view path) {
   Store& s = GetStore();
   std::string key(path);
@@ -125,14 +133,12 @@ const std::string* Resources::LoadText(std::string_view path) {
     s.missing[key] = true;
     return nullptr;
   }
-  std::ifstream in(s.root / (key + ".txt"), std::ios::binary);
-  if (!in) {
+  std::optional<std::string> text = ReadWholeFile(s.root / (key + ".txt"));
+  if (!text) {
     s.missing[key] = true;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return &(s.texts[key] = text.str());
+  return &(s.texts[key] = std::move(*text));
 }
 
 void Resources::Clear() {

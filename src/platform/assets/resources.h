@@ -26,6 +26,8 @@ class Resources {
 
   // The template at `path`, or nullptr when there is none (not an error: callers decide).
   static const GameObject* LoadTemplate(std::string_view path);
+  // Whether there is a template at `path`, registered or as a file, without reading it.
+  static bool HasTemplate(std::string_view path);
   // The settings asset at `path` of type T (or derived), or nullptr.
   template <class T>
   static T* LoadAsset(std::string_view path) {

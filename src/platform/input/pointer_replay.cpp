@@ -1,12 +1,12 @@
 #include "platform/input/pointer_replay.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "platform/engine/start_options.h"
 #include "platform/log/printable.h"
+#include "platform/storage/posix_file.h"
 
 namespace platform {
 
@@ -86,15 +86,13 @@ PointerReplay PointerReplay::Parse(const std::string& text, std::vector<std::str
 }
 
 PointerReplay PointerReplay::Load(const std::string& path, std::vector<std::string>& errors) {
-  std::ifstream in(path);
-  if (!in) {
+  std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
     errors.push_back(path + ": cannot be read");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<std::string> lineErrors;
-  PointerReplay replay = Parse(text.str(), lineErrors);
+  PointerReplay replay = Parse(*text, lineErrors);
   for (const std::string& e : lineErrors) errors.push_back(path + ": " + e);
   return replay;
 }

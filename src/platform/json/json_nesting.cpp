@@ -1,5 +1,6 @@
 #include "platform/json/json_nesting.h"
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -8,26 +9,30 @@ namespace platform {
 
 std::optional<size_t> JsonNestingTooDeepAt(std::string_view text, size_t maxDepth) {
   size_t depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return i;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+  const size_t size = text.size();
+  for (size_t i = 0; i < size; ++i) {
+    switch (text[i]) {
+      case '"':
+        // To the string's closing quote: the next quote after an even run of backslashes.
+        for (;;) {
+          const void* quote = std::memchr(text.data() + i + 1, '"', size - i - 1);
+          if (!quote) return std::nullopt;
+          i = size_t(static_cast<const char*>(quote) - text.data());
+          size_t backslashes = 0;
+          while (text[i - 1 - backslashes] == '\\') ++backslashes;
+          if (backslashes % 2 == 0) break;
+        }
+        break;
+      case '[':
+      case '{':
+        if (++depth > maxDepth) return i;
+        break;
+      case ']':
+      case '}':
+        if (depth > 0) --depth;
+        break;
+      default:
+        break;
     }
   }
   return std::nullopt;

@@ -107,12 +107,24 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
   void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
 };
 
+// Bullet's collision set-up with smaller pools for contact manifolds and pair algorithms. Its
+// default of 4,096 each is about 4 MB, zeroed when a world is made (half a headless start's page
+// faults);
+// the game's levels touch a few hundred pairs at once, and pairs beyond a pool are allocated one
+// by one.
+inline btDefaultCollisionConstructionInfo CollisionPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 struct PhysicsWorld::Impl {
   explicit Impl(CollisionMatrix matrix);
   ~Impl();
 
   CollisionMatrix matrix;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{CollisionPools()};
   btCollisionDispatcher dispatcher{&configuration};
   StaticBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

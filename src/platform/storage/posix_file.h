@@ -1,9 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
+
+// The whole content of a file, or std::nullopt (errno set) when it cannot be opened or read
+// (a folder, no permission, a read error).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Writes all of `bytes` to a file descriptor, retrying short writes and interrupts; false
 // (errno set) on failure.
