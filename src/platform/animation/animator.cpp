@@ -80,20 +80,23 @@ void Animator::BuildParameters() {
   ResolveTransitions(runtime_->Base());
 }
 
-void Animator::ResolveTransitions(const AnimatorController& base) {
-  if (transitions_.size() == base.transitions.size() && stateNames_.size() == base.states.size()) {
-    return;
-  }
+void Animator::LookUpTransitions(const AnimatorController& base) {
   stateNames_.clear();
   for (const AnimatorStateDef& state : base.states)
     stateNames_.push_back(base.FindState(state.name));
   transitions_.clear();
+  fromAny_.clear();
+  fromState_.assign(base.states.size(), {});
   for (const AnimatorTransition& t : base.transitions) {
+    const int index = static_cast<int>(transitions_.size());
     ResolvedTransition& resolved = transitions_.emplace_back();
-    resolved.fromAny = t.from == "Any";
-    resolved.from = base.FindState(t.from);
     for (const AnimatorCondition& c : t.conditions)
       resolved.values.push_back(ValueIndex(c.parameter));
+    if (t.from == "Any") fromAny_.push_back(index);
+    // The first state of that name, as stateNames_ names states.
+    if (const int from = base.FindState(t.from); from >= 0) {
+      fromState_[static_cast<size_t>(from)].push_back(index);
+    }
   }
 }
 
@@ -306,12 +309,10 @@ void Animator::Evaluate(float deltaTime) {
   for (int hop = 0; hop < 8; ++hop) {
     int fired = -1;
     for (int pass = 0; pass < 2 && fired < 0; ++pass) {
-      const int here = stateNames_[static_cast<size_t>(currentState_)];
-      for (size_t i = 0; i < transitions_.size(); ++i) {
-        const ResolvedTransition& t = transitions_[i];
-        bool fromHere = pass == 0 ? t.fromAny : t.from >= 0 && t.from == here;
-        if (fromHere && ConditionsHold(i)) {
-          fired = static_cast<int>(i);
+      const size_t here = static_cast<size_t>(stateNames_[static_cast<size_t>(currentState_)]);
+      for (int i : pass == 0 ? fromAny_ : fromState_[here]) {
+        if (ConditionsHold(static_cast<size_t>(i))) {
+          fired = i;
           break;
         }
       }

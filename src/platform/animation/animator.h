@@ -79,11 +79,8 @@ class Animator final : public Component {
     float number;  // float, int and bool values; triggers: 1 when set
   };
 
-  // A transition of the machine with its names looked up: the state it leaves and the
-  // parameter of each condition.
+  // A transition of the machine with the parameter of each condition looked up.
   struct ResolvedTransition {
-    bool fromAny;
-    int from;                 // the state named `from` (see stateNames_), -1 when none is
     std::vector<int> values;  // by condition: index in values_, -1 for an unknown parameter
   };
 
@@ -93,8 +90,15 @@ class Animator final : public Component {
   void AddBehavioursOf(const AnimatorStateDef& state);
   // The behaviours of `state`, made first for states the controller gained while playing.
   std::vector<std::unique_ptr<StateMachineBehaviour>>& BehavioursOf(int state);
-  // Looks the machine's names up again when its states or transitions were added to.
-  void ResolveTransitions(const AnimatorController& base);
+  // Looks the machine's names up again when its states or transitions were added to (checked
+  // inline: every update asks).
+  void ResolveTransitions(const AnimatorController& base) {
+    if (transitions_.size() != base.transitions.size() ||
+        stateNames_.size() != base.states.size()) {
+      LookUpTransitions(base);
+    }
+  }
+  void LookUpTransitions(const AnimatorController& base);
   int ValueIndex(std::string_view parameter) const;
   Value* FindValue(int id);
   const Value* FindValue(int id) const;
@@ -115,6 +119,10 @@ class Animator final : public Component {
   // with the same name, so that states compare by name as the transitions name them).
   std::vector<ResolvedTransition> transitions_;
   std::vector<int> stateNames_;
+  // The transitions an update tries, in the machine's order: those from "Any", and by state
+  // (as stateNames_ names it) those leaving the state of that name.
+  std::vector<int> fromAny_;
+  std::vector<std::vector<int>> fromState_;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
   // The clips played so far, bound to this object's tree; dropped with the controller. Shared
   // so that a sample keeps its binding even if a setter's side effects change the controller.

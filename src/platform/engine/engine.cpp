@@ -108,7 +108,7 @@ Engine::~Engine() {
   {
     CurrentScope scope(*this);
     scene_.DestroyAll();
-    systemsByType_.clear();
+    systemsBySlot_.clear();
     while (!systems_.empty()) systems_.pop_back();
     RunResets(gameResets_);
     RunResets(shutdownResets_);
@@ -153,8 +153,14 @@ void Engine::RunFreshStart() {
   freshStart_();
 }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
-  systemsByType_[type] = system.get();
+size_t Engine::NewSystemSlot() {
+  static size_t count = 0;
+  return count++;
+}
+
+void Engine::AddSystem(size_t slot, std::unique_ptr<EngineSystem> system) {
+  if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1);
+  systemsBySlot_[slot] = system.get();
   auto pos = std::upper_bound(systems_.begin(), systems_.end(), system->Priority(),
                               [](int p, const auto& s) { return p < s->Priority(); });
   systems_.insert(pos, std::move(system));

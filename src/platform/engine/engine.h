@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/clock.h"
@@ -84,17 +82,16 @@ class Engine {
   // The system of type S, created on first use (S is constructed from Engine&).
   template <class S>
   S& GetSystem() {
-    auto it = systemsByType_.find(typeid(S));
-    if (it != systemsByType_.end()) return static_cast<S&>(*it->second);
+    if (S* found = FindSystem<S>()) return *found;
     auto system = std::make_unique<S>(*this);
     S& ref = *system;
-    AddSystem(typeid(S), std::move(system));
+    AddSystem(SystemSlot<S>(), std::move(system));
     return ref;
   }
   template <class S>
   S* FindSystem() {
-    auto it = systemsByType_.find(typeid(S));
-    return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+    const size_t slot = SystemSlot<S>();
+    return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
   }
 
   // Called when the current engine shuts down, after its scene is torn down (resets of statics
@@ -113,7 +110,15 @@ class Engine {
   void RequestFreshStart(std::function<void()> beforeStart = {});
 
  private:
-  void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+  // A number per system type, given when the type is first asked for: where engines keep its
+  // system in systemsBySlot_ (systems are looked up many times a frame).
+  static size_t NewSystemSlot();
+  template <class S>
+  static size_t SystemSlot() {
+    static const size_t slot = NewSystemSlot();
+    return slot;
+  }
+  void AddSystem(size_t slot, std::unique_ptr<EngineSystem> system);
   void RunFreshStart();
   template <class F>
   void ForEachSystem(F&& f) {
@@ -129,7 +134,7 @@ class Engine {
   RoutineScheduler routines_;
   Scene scene_{true};
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+  std::vector<EngineSystem*> systemsBySlot_;  // by SystemSlot, null where none was made
   double lastFrameRealTime_ = 0.0;
   double startRealTime_ = 0.0;
   double fixedAccumulator_ = 0.0;

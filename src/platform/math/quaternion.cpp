@@ -40,8 +40,21 @@ Quaternion FromBasis(Vector3 xAxis, Vector3 yAxis, Vector3 zAxis) {
 // AngleAxis about an axis of length one, which normalising would leave as it is.
 Quaternion AngleAboutUnitAxis(float degrees, Vector3 n) {
   float half = degrees * Mathf::Deg2Rad * 0.5f;
+  // sin(±0) is ±0 and cos(±0) is 1 exactly: the calls are left out for the zero angles that
+  // Euler angles of a turn about one axis have.
+  if (half == 0.0f) return {n.x * half, n.y * half, n.z * half, 1.0f};
   float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+// atan2 and asin, left out where their answer is exact: atan2(±0, x > 0) is ±0 and asin(±0)
+// is ±0 (zero angles, as a turn about one axis has).
+float Atan2(float y, float x) {
+  return y == 0.0f && x > 0.0f ? y : std::atan2(y, x);
+}
+
+float Asin(float s) {
+  return s == 0.0f ? s : std::asin(s);
 }
 
 }  // namespace
@@ -135,20 +148,20 @@ Vector3 Quaternion::EulerAngles() const {
   // Rotation matrix R = Ry * Rx * Rz; read the angles back from its entries.
   float m12 = 2.0f * (y * z - w * x);
   float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-  float ex = std::asin(sx);
+  float ex = Asin(sx);
   float ey, ez;
   if (std::fabs(sx) < 0.99999f) {
     float m02 = 2.0f * (x * z + w * y);
     float m22 = 1.0f - 2.0f * (x * x + y * y);
     float m10 = 2.0f * (x * y + w * z);
     float m11 = 1.0f - 2.0f * (x * x + z * z);
-    ey = std::atan2(m02, m22);
-    ez = std::atan2(m10, m11);
+    ey = Atan2(m02, m22);
+    ez = Atan2(m10, m11);
   } else {
     // Gimbal lock: fold the roll into the yaw.
     float m20 = 2.0f * (x * z - w * y);
     float m00 = 1.0f - 2.0f * (y * y + z * z);
-    ey = std::atan2(-m20, m00);
+    ey = Atan2(-m20, m00);
     ez = 0.0f;
   }
   return {NormalizeDegrees(ex * Mathf::Rad2Deg), NormalizeDegrees(ey * Mathf::Rad2Deg),

@@ -4,12 +4,14 @@
 
 namespace platform {
 
+// The registry's slots as Resolve reads them, set whenever the registry grows. Plain values
+// (constant-initialized), so they are right before any other static is made.
+constinit ObjectRegistry::Slot* ObjectRegistry::slotData = nullptr;
+constinit uint32_t ObjectRegistry::slotCount = 0;
+
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using ObjectRegistry::Slot;
 
 struct Registry {
   std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero id is always none
@@ -31,6 +33,8 @@ ObjectId Register(Object* object) {
   } else {
     index = static_cast<uint32_t>(r.slots.size());
     r.slots.push_back(Slot{});
+    ObjectRegistry::slotData = r.slots.data();
+    ObjectRegistry::slotCount = static_cast<uint32_t>(r.slots.size());
   }
   r.slots[index].object = object;
   ++r.live;
@@ -52,13 +56,6 @@ Object::~Object() {
 }
 
 namespace ObjectRegistry {
-
-Object* Resolve(ObjectId id) {
-  Registry& r = GetRegistry();
-  if (id.index >= r.slots.size()) return nullptr;
-  const Slot& slot = r.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
-}
 
 size_t LiveCount() {
   return GetRegistry().live;

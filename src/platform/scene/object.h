@@ -31,9 +31,25 @@ class Object {
 };
 
 namespace ObjectRegistry {
+
+// One slot of the registry: the object living in it and the generation its ids carry.
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The registry's slots by index, as last grown; read inline by Resolve, which every handle goes
+// through many times a frame.
+extern Slot* slotData;
+extern uint32_t slotCount;
+
 // The live object with that id, or nullptr once it has been destroyed.
-Object* Resolve(ObjectId id);
+inline Object* Resolve(ObjectId id) {
+  if (id.index >= slotCount) return nullptr;
+  const Slot& slot = slotData[id.index];
+  return slot.generation == id.generation ? slot.object : nullptr;
+}
 size_t LiveCount();
+
 }  // namespace ObjectRegistry
 
 // A weak handle to an engine object: reads as none (nullptr) once the target is destroyed.

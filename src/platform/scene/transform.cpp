@@ -218,13 +218,29 @@ void Transform::Rotate(Vector3 eulerDegrees, bool relativeToSelf) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-  Vector3 p = Turn(localRotation_, Vector3::Scale(localScale_, localPoint)) + localPosition_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  // Level by level up to the root (a loop: this runs for every cached position).
+  Vector3 p = localPoint;
+  for (const Transform* t = this; t; t = t->parent_) {
+    p = Turn(t->localRotation_, Vector3::Scale(t->localScale_, p)) + t->localPosition_;
+  }
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-  Vector3 p = parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
-  p = Turn(Quaternion::Inverse(localRotation_), p - localPosition_);
+  // Level by level down from the root: the chain is gathered first (deeper ones than the
+  // gathering holds start from their ancestor's answer).
+  constexpr int kGathered = 32;
+  const Transform* chain[kGathered];
+  int count = 0;
+  const Transform* top = this;
+  for (; top && count < kGathered; top = top->parent_) chain[count++] = top;
+  Vector3 p = top ? top->InverseTransformPoint(worldPoint) : worldPoint;
+  while (count > 0) p = chain[--count]->UndoLocalPose(p);
+  return p;
+}
+
+Vector3 Transform::UndoLocalPose(Vector3 parentPoint) const {
+  Vector3 p = Turn(Quaternion::Inverse(localRotation_), parentPoint - localPosition_);
   // Dividing by one changes nothing, and divisions are the slow part of this.
   if (localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f) return p;
   return {localScale_.x != 0 ? p.x / localScale_.x : 0.0f,

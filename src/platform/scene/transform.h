@@ -147,6 +147,8 @@ class Transform final : public Component {
   }
   void ComputeRotationAndScale() const;
   void CachePosition() const;
+  // A point in the parent's space in this transform's local space.
+  Vector3 UndoLocalPose(Vector3 parentPoint) const;
 
   // The flags first, next to the local pose and the parent, which every setter touches too.
   // A transform with rotation and scale cached has them cached on every ancestor too, so

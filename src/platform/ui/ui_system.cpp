@@ -96,15 +96,23 @@ void UISystem::Unregister(Canvas* canvas) {
 }
 
 std::vector<Canvas*> UISystem::RootCanvasesInDrawOrder() {
-  std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+  // One pass drops the destroyed canvases and sorts the roots in, each after those of its
+  // order already in (as a stable sort would): a frame's few canvases need no sort buffer.
   std::vector<Canvas*> roots;
+  roots.reserve(canvases_.size());
+  size_t kept = 0;
   for (const Ref<Canvas>& ref : canvases_) {
     Canvas* canvas = ref.Get();
-    if (!canvas->IsDestroying() && canvas->IsRootCanvas()) roots.push_back(canvas);
+    if (!canvas) continue;
+    canvases_[kept++] = ref;
+    if (canvas->IsDestroying() || !canvas->IsRootCanvas()) continue;
+    roots.insert(std::upper_bound(roots.begin(), roots.end(), canvas,
+                                  [](const Canvas* a, const Canvas* b) {
+                                    return a->SortingOrder() < b->SortingOrder();
+                                  }),
+                 canvas);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
+  canvases_.resize(kept);
   return roots;
 }
 

@@ -102,6 +102,26 @@ TEST_F(AnimatorTest, AnyStateTransitionAndUnknownParameters) {
   EXPECT_TRUE(log.ContainsWarning("does not exist"));
 }
 
+TEST_F(AnimatorTest, TransitionsFromAnyComeFirstThenTheStatesOwnInTheirOrder) {
+  // Two transitions leave Idle and both hold: the first listed fires. With Hide set too, the
+  // transition from Any fires although it is listed after them.
+  controller.transitions.push_back({"Idle", "Shown", {{"Fast", AnimatorConditionMode::If, 0}}});
+  GameObject* other = CreateObject("Other");
+  auto* second = other->AddComponent<Animator>();
+  second->SetController(&controller);
+  for (Animator* a : {animator, second}) {
+    a->SetTrigger("Show");
+    a->SetBool("Fast", true);
+  }
+  animator->SetTrigger("Hide");
+  calls.clear();
+  engine.StepFrames(1);
+  EXPECT_EQ(animator->CurrentStateName(), "Hidden");
+  EXPECT_EQ(second->CurrentStateName(), "Showing");
+  // The first went to Hidden straight from Idle, never through Showing.
+  EXPECT_EQ(calls, (std::vector<std::string>{"idle.exit", "idle.exit", "showing.enter"}));
+}
+
 TEST_F(AnimatorTest, OverridesReplaceClipsByNameAndStack) {
   auto first = std::make_shared<AnimatorOverrideController>(animator->RuntimeController());
   EXPECT_TRUE(first->Override("ShowClip", altClip.get()));
