@@ -184,15 +184,9 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
   if (ownManifold_ && manifold_->getNumContacts()) result->refreshContactPoints();
 }
 
-btCollisionAlgorithm* CapsuleBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(
-    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
-    const btCollisionObjectWrapper* body1) {
-  return NewContactAlgorithm<CapsuleBoxAlgorithm>(info, body0, body1, m_swapped);
-}
-
 void RegisterCapsuleBoxAlgorithm(btCollisionDispatcher& dispatcher) {
-  static CapsuleBoxAlgorithm::CreateFunc capsuleBox;
-  static CapsuleBoxAlgorithm::CreateFunc boxCapsule;
+  static ContactAlgorithmCreateFunc<CapsuleBoxAlgorithm> capsuleBox;
+  static ContactAlgorithmCreateFunc<CapsuleBoxAlgorithm> boxCapsule;
   boxCapsule.m_swapped = true;
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule);

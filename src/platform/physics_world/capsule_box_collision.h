@@ -30,12 +30,6 @@ class CapsuleBoxAlgorithm : public ContactAlgorithm {
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo& dispatchInfo,
                         btManifoldResult* result) override;
 
-  struct CreateFunc : public btCollisionAlgorithmCreateFunc {
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper* body0,
-                                                   const btCollisionObjectWrapper* body1) override;
-  };
-
  private:
   bool swapped_;  // body0 is the box (the manifold has the capsule's object first)
 };

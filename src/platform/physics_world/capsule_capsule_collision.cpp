@@ -133,14 +133,8 @@ void CapsuleCapsuleAlgorithm::processCollision(const btCollisionObjectWrapper* b
   }
 }
 
-btCollisionAlgorithm* CapsuleCapsuleAlgorithm::CreateFunc::CreateCollisionAlgorithm(
-    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
-    const btCollisionObjectWrapper* body1) {
-  return NewContactAlgorithm<CapsuleCapsuleAlgorithm>(info, body0, body1);
-}
-
 void RegisterCapsuleCapsuleAlgorithm(btCollisionDispatcher& dispatcher) {
-  static CapsuleCapsuleAlgorithm::CreateFunc capsules;
+  static ContactAlgorithmCreateFunc<CapsuleCapsuleAlgorithm> capsules;
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
                                          &capsules);
 }

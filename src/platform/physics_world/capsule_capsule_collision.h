@@ -28,12 +28,6 @@ class CapsuleCapsuleAlgorithm : public ContactAlgorithm {
                         const btCollisionObjectWrapper* body1, const btDispatcherInfo& dispatchInfo,
                         btManifoldResult* result) override;
 
-  struct CreateFunc : public btCollisionAlgorithmCreateFunc {
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper* body0,
-                                                   const btCollisionObjectWrapper* body1) override;
-  };
-
  private:
   // The pair's breaking distance, as the dispatcher gives it to a new manifold (the shapes stay
   // the same for the algorithm's life).

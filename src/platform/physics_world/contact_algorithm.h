@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <utility>
+#include <type_traits>
 
 namespace platform {
 
@@ -32,14 +32,23 @@ class ContactAlgorithm : public btActivatingCollisionAlgorithm {
   bool ownManifold_ = false;
 };
 
-// Makes an algorithm in the dispatcher's pool, whose elements have the size of its largest
-// built-in algorithm.
-template <typename Algorithm, typename... Args>
-btCollisionAlgorithm* NewContactAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                          Args&&... args) {
-  static_assert(sizeof(Algorithm) <= sizeof(btConvexConvexAlgorithm));
-  void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Algorithm));
-  return new (memory) Algorithm(info, std::forward<Args>(args)...);
-}
+// Makes Algorithm for the dispatcher, in its pool (whose elements have the size of its largest
+// built-in algorithm). An algorithm for two shape types is told whether the pair comes reversed.
+template <typename Algorithm>
+struct ContactAlgorithmCreateFunc final : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                 const btCollisionObjectWrapper* body0,
+                                                 const btCollisionObjectWrapper* body1) override {
+    static_assert(sizeof(Algorithm) <= sizeof(btConvexConvexAlgorithm));
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Algorithm));
+    if constexpr (std::is_constructible_v<Algorithm, const btCollisionAlgorithmConstructionInfo&,
+                                          const btCollisionObjectWrapper*,
+                                          const btCollisionObjectWrapper*, bool>) {
+      return new (memory) Algorithm(info, body0, body1, m_swapped);
+    } else {
+      return new (memory) Algorithm(info, body0, body1);
+    }
+  }
+};
 
 }  // namespace platform
