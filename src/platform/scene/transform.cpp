@@ -227,16 +227,7 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-  // Level by level down from the root: the chain is gathered first (deeper ones than the
-  // gathering holds start from their ancestor's answer).
-  constexpr int kGathered = 32;
-  const Transform* chain[kGathered];
-  int count = 0;
-  const Transform* top = this;
-  for (; top && count < kGathered; top = top->parent_) chain[count++] = top;
-  Vector3 p = top ? top->InverseTransformPoint(worldPoint) : worldPoint;
-  while (count > 0) p = chain[--count]->UndoLocalPose(p);
-  return p;
+  return UndoLocalPose(parent_ ? parent_->InverseTransformPoint(worldPoint) : worldPoint);
 }
 
 Vector3 Transform::UndoLocalPose(Vector3 parentPoint) const {
