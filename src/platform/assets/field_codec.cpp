@@ -60,11 +60,14 @@ const GameObject* LoadTemplateRef(const nlohmann::json& j, LoadContext& ctx) {
   std::string path;
   if (!ReadPathRef(j, "template", ctx, path)) return nullptr;
   const GameObject* root = Resources::LoadTemplate(path);
-  if (!root) {
-    ctx.Error("no template " + path);
-    Resources::ReportMissingReference(path, ".json", ctx);
-  }
+  if (!root) ReportNoTemplate(path, ctx);
   return root;
+}
+
+bool ReportNoTemplate(const std::string& path, LoadContext& ctx) {
+  ctx.Error("no template " + path);
+  Resources::ReportMissingReference(path, ".json", ctx);
+  return false;
 }
 
 bool ReportOutOfRange(const nlohmann::json& j, LoadContext& ctx) {

@@ -69,6 +69,8 @@ bool ReadLocalId(const nlohmann::json& j, LoadContext& ctx, int64_t& id);
 Asset* LoadAssetRef(const nlohmann::json& j, LoadContext& ctx);
 // The template named by {"template": path}; nullptr (reported) when there is none.
 const GameObject* LoadTemplateRef(const nlohmann::json& j, LoadContext& ctx);
+// Reports a reference to the template at `path` that found none.
+bool ReportNoTemplate(const std::string& path, LoadContext& ctx);
 bool ReportOutOfRange(const nlohmann::json& j, LoadContext& ctx);
 bool ReportNotWhole(const nlohmann::json& j, LoadContext& ctx);
 bool ReportUnknownName(const nlohmann::json& j, const std::string& typeName,

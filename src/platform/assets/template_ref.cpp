@@ -15,11 +15,7 @@ bool FieldCodec<TemplateRef>::Load(TemplateRef& out, const nlohmann::json& j, Lo
   }
   std::string path;
   if (!detail::ReadPathRef(j, "template", ctx, path)) return false;
-  if (!Resources::HasTemplate(path)) {
-    ctx.Error("no template " + path);
-    Resources::ReportMissingReference(path, ".json", ctx);
-    return false;
-  }
+  if (!Resources::HasTemplate(path)) return detail::ReportNoTemplate(path, ctx);
   out = TemplateRef(std::move(path));
   return true;
 }

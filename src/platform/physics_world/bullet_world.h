@@ -109,9 +109,8 @@ class DynamicsWorld final : public btDiscreteDynamicsWorld {
 
 // Bullet's collision set-up with smaller pools for contact manifolds and pair algorithms. Its
 // default of 4,096 each is about 4 MB, zeroed when a world is made (half a headless start's page
-// faults);
-// the game's levels touch a few hundred pairs at once, and pairs beyond a pool are allocated one
-// by one.
+// faults); the game's levels touch a few hundred pairs at once, and pairs beyond a pool are
+// allocated one by one.
 inline btDefaultCollisionConstructionInfo CollisionPools() {
   btDefaultCollisionConstructionInfo info;
   info.m_defaultMaxPersistentManifoldPoolSize = 1024;
